@@ -3,11 +3,26 @@
 #include "rom/DecimalText.h"
 #include "ui/FieldHooks.h"
 #include "ui/PictureBox.h"
+#include "ui/TextField.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// QCheckBox takes a click only on its indicator or caption, which leaves most of a box with a
+// short caption dead to the mouse.
+class CheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
                         const QRect& geometry) {
@@ -25,19 +40,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-QLineEdit* MakeTextField(QWidget* parent, const QString& name, const QString& text,
+TextField* MakeTextField(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry, int maxLength) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new TextField(parent, maxLength);
     field->setObjectName(name);
     field->setGeometry(geometry);
-    field->setMaxLength(maxLength);
     field->setText(text);
     return field;
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& geometry, bool checked) {
-    auto* box = new QCheckBox(text, parent);
+    auto* box = new CheckBox(text, parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setChecked(checked);
@@ -64,12 +78,12 @@ bool IsDigitCharacter(QChar ch) {
     return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }
 
-QLineEdit* MakeNumberField(QWidget* parent, const QString& name, const QString& text, int left,
+TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& text, int left,
                            int top, ErrorGuard& guard, FieldHooks** hooks) {
     constexpr int kWidth = 41;
     constexpr int kHeight = 21;
     constexpr int kDigits = 3;
-    QLineEdit* field =
+    TextField* field =
         MakeTextField(parent, name, text, QRect(left, top, kWidth, kHeight), kDigits);
     FieldHooks* attached = FieldHooks::attach(field, &guard);
     attached->charTyped = IsDigitCharacter;

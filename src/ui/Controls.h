@@ -3,6 +3,8 @@
 // of the layout the same way.
 #pragma once
 
+#include "ui/TextField.h"
+
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -12,7 +14,6 @@ class FieldHooks;
 class PictureBox;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -20,8 +21,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
                         const QRect& geometry);
 // Labels size themselves to their text from their left, top corner.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top);
-QLineEdit* MakeTextField(QWidget* parent, const QString& name, const QString& text,
+// The maximum length limits what the user types, pastes or drops; the program's writes stand
+// whole.
+TextField* MakeTextField(QWidget* parent, const QString& name, const QString& text,
                          const QRect& geometry, int maxLength);
+// Reacts to a click anywhere inside its rectangle, not only on its box or caption.
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text,
                         const QRect& geometry, bool checked);
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, const QRect& geometry,
@@ -31,7 +35,7 @@ QLineEdit* MakeHiddenField(QWidget* parent, const QString& name, const QString& 
 
 // A numeric field: 41 x 21, at most 3 characters, its digit filter attached;
 // the returned hooks take the field's clamp.
-QLineEdit* MakeNumberField(QWidget* parent, const QString& name, const QString& text, int left,
+TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& text, int left,
                            int top, ErrorGuard& guard, FieldHooks** hooks);
 // A typed character passes only when it is a digit: Backspace is dropped too.
 bool IsDigitCharacter(QChar ch);

@@ -5,6 +5,28 @@
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 
+namespace {
+
+// A failed key-down takes the key's action away, which would trap the focus in a field that holds
+// no number. A modifier on its own acts on nothing (the hooks run for the key it modifies), yet
+// its failure would raise the error before the Tab of Shift+Tab arrives.
+bool PassesBy(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 FieldHooks::FieldHooks(QWidget* field, ErrorGuard* guard)
     : QObject(field), field_(field), mouseArea_(field), guard_(guard) {
     // A scroll area's text lies in its viewport; moves over its scroll bars do not count, as
@@ -88,7 +110,8 @@ bool FieldHooks::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::KeyPress && watched == field_) {
-        return onKeyPress(*static_cast<QKeyEvent*>(event));
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        return !PassesBy(key) && onKeyPress(key);
     }
     return false;
 }

@@ -26,7 +26,9 @@ public:
     // Enter 0x0D, Ctrl+V 0x16); false discards the whole keystroke. Keys that type nothing
     // (Delete, arrows, Tab) never reach it.
     std::function<bool(QChar)> charTyped;
-    // Every key pressed in the field, before it acts and before charTyped.
+    // Every key pressed in the field, before it acts and before charTyped. Tab and Shift+Tab
+    // never reach it, so they move the focus on even out of a field whose key-down fails; nor
+    // do Shift, Ctrl, Alt and Meta on their own, which only modify the key that follows.
     std::function<void()> keyDown;
     // Every move of the mouse over the field, focused or not.
     std::function<void()> mouseMove;

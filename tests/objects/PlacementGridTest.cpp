@@ -76,7 +76,7 @@ TEST_F(PlacementGridTest, ControlsStandAtTheirDesignPlaces) {
             EXPECT_EQ(button->text(), c.text) << c.name;
         } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
             EXPECT_EQ(line->text(), c.text) << c.name;
-            EXPECT_EQ(line->maxLength(), 3) << c.name;
+            EXPECT_EQ(line->property("maxLength").toInt(), 3) << c.name;
         }
     }
     for (const char* name :

@@ -109,7 +109,7 @@ TEST(PalettePanel, ControlsAtTheirPlacesWithDesignTexts) {
     EXPECT_EQ(row.pal2()->geometry(), QRect(199, 282, 41, 21));
     for (QLineEdit* field : {row.pal1(), row.pal2()}) {
         EXPECT_EQ(field->text(), "0");
-        EXPECT_EQ(field->maxLength(), 3);
+        EXPECT_EQ(field->property("maxLength").toInt(), 3);
     }
     EXPECT_EQ(row.spin()->geometry(), QRect(8, 282, 49, 25));
     EXPECT_EQ(row.panel.presetIndex(), 0);

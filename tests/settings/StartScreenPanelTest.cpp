@@ -19,7 +19,7 @@ TEST_F(StartScreenPanelTest, ControlsStandAtTheirPlacesWithButtonsDisabled) {
     EXPECT_EQ(startscreen->objectName(), "Startscreen");
     EXPECT_EQ(startscreen->text(), "55");
     EXPECT_EQ(startscreen->geometry(), QRect(743, 384, 41, 21));
-    EXPECT_EQ(startscreen->maxLength(), 3);
+    EXPECT_EQ(startscreen->property("maxLength").toInt(), 3);
     EXPECT_EQ(control<QLabel>("Label16")->text(), "    Start screen");
     EXPECT_EQ(control<QLabel>("Label16")->pos(), QPoint(716, 370));
     const struct {

@@ -105,6 +105,9 @@ TEST(FieldHooks, KeyDownSeesTextBeforeTheKeyAndRunsFirst) {
     QTest::keyClick(&field, Qt::Key_7);
     QTest::keyClick(&field, Qt::Key_Left);
     QTest::keyClick(&field, Qt::Key_Delete);
+    // The focus keys belong to the focus chain and never reach the hooks.
+    QTest::keyClick(&field, Qt::Key_Tab);
+    QTest::keyClick(&field, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(events, QStringList({"down 12", "char 7", "down 127", "down 127"}));
     EXPECT_EQ(field.text(), "12");
 }

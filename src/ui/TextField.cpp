@@ -1,0 +1,147 @@
+#include "ui/TextField.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+
+namespace {
+
+// Whether QLineEdit would insert the key's text, by the same test Qt applies.
+bool TypesText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format) {
+        return true;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        return false;
+    }
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+QString ClipboardText(QClipboard::Mode mode) {
+    return QGuiApplication::clipboard()->text(mode);
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {}
+
+qsizetype TextField::room() const {
+    const qsizetype kept = text().size() - selectedText().size();
+    return std::max<qsizetype>(0, maxLength_ - kept);
+}
+
+void TextField::insertFitting(const QString& text) {
+    const QString fitting = text.left(room());
+    // QLineEdit reports an empty insertion as a change of the text.
+    if (fitting.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    insert(fitting);
+}
+
+// Whatever fits goes through QLineEdit unchanged, so that its undo steps and cursor handling
+// stay its own; only an insertion that would overflow is cut here.
+void TextField::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly()) {
+        QString inserted;
+        if (event->matches(QKeySequence::Paste)) {
+            inserted = ClipboardText(QClipboard::Clipboard);
+        } else if (TypesText(*event)) {
+            inserted = event->text();
+        }
+        if (inserted.size() > room()) {
+            insertFitting(inserted);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const qsizetype fitting = room() + event->replacementLength();
+    if (isReadOnly() || commit.size() <= fitting) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(commit.left(fitting), event->replacementStart(),
+                        event->replacementLength());
+    QLineEdit::inputMethodEvent(&cut);
+    event->setAccepted(cut.isAccepted());
+}
+
+void TextField::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    // QLineEdit drops with nothing selected; a moved selection leaves its place only afterwards.
+    const qsizetype fitting = std::max<qsizetype>(0, maxLength_ - text().size());
+    if (isReadOnly() || dropped.size() <= fitting) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // Refused rather than dropped empty, so that text moved within a full field stays.
+    if (fitting == 0) {
+        event->ignore();
+        return;
+    }
+    QMimeData cutData;
+    cutData.setText(dropped.left(fitting));
+    QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(),
+                   event->modifiers());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's actions carry only translated captions; the paste action is the one wired to
+    // paste(), by name or by pointer depending on the Qt release, and it is rewired here.
+    for (QAction* action : menu->actions()) {
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+            connect(action, &QAction::triggered, this, [this] {
+                const QString clip = ClipboardText(QClipboard::Clipboard);
+                if (clip.size() > room()) {
+                    insertFitting(clip);
+                } else {
+                    paste();
+                }
+            });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+// The X11 middle-button paste of the selection.
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        const QString selection = ClipboardText(QClipboard::Selection);
+        if (selection.size() > room()) {
+            insertFitting(selection);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
