@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 EndScreenPanel::EndScreenPanel(EditorContext& context) : context_(context) {
     QWidget* panel = context.panel;
@@ -116,29 +117,35 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
     RomImage& image = context_.state.image;
     const std::int32_t record = region::ScreenRecordOffset(screen);
     const std::int32_t previous = context_.state.endScreenRecordOffset;
+    const std::string patchHex = pointertext_->text().toStdString();
     RomSession session(image);
 
+    // The calls go in only once the routine they enter is complete, and the
+    // old routine goes only once no call enters it any more: a failure at any
+    // step leaves the game calling a whole routine.
     image.Seek(record);
-    for (const std::uint8_t byte :
-         EndScreenPatchBytes(pointertext_->text().toStdString(), screen)) {
+    for (const std::uint8_t byte : EndScreenPatchBytes(patchHex, screen)) {
         image.WriteByte(byte);
     }
     // The routine already carries the index; it is written once more on its
-    // own so the accesses run routine, index byte, old record, calls.
+    // own so the accesses run routine, index byte, calls, old record.
     image.Seek(record + kEndScreenIndexByte);
     image.WriteByte(static_cast<std::uint8_t>((screen - 1) & 0xFF));
-
-    if (ShouldClearPreviousEndScreen(previous, record)) {
-        image.Seek(previous);
-        for (int i = 0; i < kEndScreenPatchLength; ++i) {
-            image.WriteByte(0);
-        }
-    }
 
     for (std::size_t site = 0; site < region::kTransitionSites.size(); ++site) {
         image.Seek(region::kTransitionSites[site]);
         for (const std::uint8_t byte : TransitionCall(static_cast<int>(site), screen)) {
             image.WriteByte(byte);
+        }
+    }
+
+    // The remembered record may have been given a real screen again since the
+    // patch was found there, or named by another tool's pointer.
+    if (ShouldClearPreviousEndScreen(previous, record) &&
+        RecordHoldsEndScreenRoutine(image, previous, patchHex)) {
+        image.Seek(previous);
+        for (int i = 0; i < kEndScreenPatchLength; ++i) {
+            image.WriteByte(0);
         }
     }
     session.close();

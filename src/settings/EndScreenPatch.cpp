@@ -2,6 +2,7 @@
 
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"
+#include "rom/RomImage.h"
 
 #include <string>
 
@@ -35,4 +36,16 @@ std::array<std::uint8_t, 3> TransitionCall(int site, std::int32_t endScreen) {
 
 std::int32_t EndScreenFromEntryAddress(std::int32_t entryAddress) {
     return (entryAddress - region::GameAddress(region::kRecordTableBase)) / region::kRecordSize;
+}
+
+bool RecordHoldsEndScreenRoutine(RomImage& image, std::int32_t record, std::string_view patchHex) {
+    const std::vector<std::uint8_t> routine = EndScreenPatchBytes(patchHex, 1);
+    image.Seek(record);
+    for (int i = 0; i < kEndScreenPatchLength; ++i) {
+        const std::uint8_t byte = image.ReadByte();
+        if (i != kEndScreenIndexByte && byte != routine[static_cast<std::size_t>(i)]) {
+            return false;
+        }
+    }
+    return true;
 }

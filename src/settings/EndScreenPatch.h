@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class RomImage;
+
 // The routine as 148 hex digits; byte 4 (the compared screen index) is a
 // placeholder that the writer replaces with the end screen's index.
 inline constexpr std::string_view kEndScreenPatchHex =
@@ -25,5 +27,10 @@ std::array<std::uint8_t, 3> TransitionCall(int site, std::int32_t endScreen);
 // The screen a stored entry address points into; truncates toward zero like
 // the game's own layout arithmetic, so foreign pointers give foreign numbers.
 std::int32_t EndScreenFromEntryAddress(std::int32_t entryAddress);
+// Whether the record at the offset of the open image holds the routine, for
+// whichever screen its byte 4 compares with. A remembered offset may be stale
+// or foreign by the time it is used, so only this tells that clearing the
+// record costs no real screen. Stops reading at the first byte that differs.
+bool RecordHoldsEndScreenRoutine(RomImage& image, std::int32_t record, std::string_view patchHex);
 
 inline constexpr std::uint8_t kCallOpcode = 0x20;

@@ -1,5 +1,6 @@
 #include "settings/EndScreenPanel.h"
 
+#include "EditorWindowTest.h"
 #include "SettingsPanelFixture.h"
 #include "rom/RegionMap.h"
 #include "settings/EndScreenPatch.h"
@@ -64,6 +65,19 @@ void ClearRoutine(Bytes& bytes, std::int32_t screen) {
     std::fill(start, start + kEndScreenPatchLength, 0);
 }
 
+// What another tool leaves: the marker's pointer aimed into the screen's record.
+void PointAt(Bytes& bytes, std::int32_t screen) {
+    const std::int32_t address = EndScreenEntryAddress(screen);
+    bytes[region::kEntryAddressLow] = static_cast<std::uint8_t>(address & 0xFF);
+    bytes[region::kEntryAddressHigh] = static_cast<std::uint8_t>((address >> 8) & 0xFF);
+}
+
+// Another tool gives the record a real screen again: here screen 1's.
+void GiveScreen(Bytes& bytes, std::int32_t screen) {
+    std::copy_n(bytes.begin() + region::ScreenRecordOffset(1), kEndScreenPatchLength,
+                bytes.begin() + region::ScreenRecordOffset(screen));
+}
+
 Bytes At(const Bytes& bytes, std::int32_t offset, std::int32_t count) {
     return Bytes(bytes.begin() + offset, bytes.begin() + offset + count);
 }
@@ -73,7 +87,8 @@ Bytes At(const Bytes& bytes, std::int32_t offset, std::int32_t count) {
 TEST_F(EndScreenPanelTest, ControlsStandAtTheirPlacesAndThePatchIsHidden) {
     EXPECT_EQ(endscreen->text(), "0");
     EXPECT_EQ(endscreen->geometry(), QRect(743, 423, 41, 21));
-    EXPECT_EQ(endscreen->maxLength(), 3);
+    // The field's own limit: Qt's would also cut what the program writes.
+    EXPECT_EQ(endscreen->property("maxLength").toInt(), 3);
     EXPECT_EQ(control<QLabel>("Label17")->text(), "    End screen");
     EXPECT_EQ(control<QLabel>("Label17")->pos(), QPoint(718, 409));
     const struct {
@@ -161,22 +176,25 @@ TEST_F(EndScreenPanelTest, MovingTheEndScreenClearsOnlyThePreviousRoutine) {
     EXPECT_EQ(At(after, 8519, 74), Bytes(74, 0));
     EXPECT_EQ(state.endScreenRecordOffset, 8823);
 
-    // Routine, index byte, the old record, the four calls: one open, one close.
+    // Routine, index byte, the four calls, then the old record read whole
+    // before it is cleared: one open, one close.
     std::vector<RomAccess> order{{RomAccess::Kind::Open, 0}, {RomAccess::Kind::Seek, 8823}};
-    const auto writes = [&order](std::int32_t from, int count) {
+    const auto run = [&order](RomAccess::Kind kind, std::int32_t from, int count) {
         for (int i = 0; i < count; ++i) {
-            order.push_back({RomAccess::Kind::Write, from + i});
+            order.push_back({kind, from + i});
         }
     };
-    writes(8823, 74);
+    run(RomAccess::Kind::Write, 8823, 74);
     order.push_back({RomAccess::Kind::Seek, 8827});
-    writes(8827, 1);
-    order.push_back({RomAccess::Kind::Seek, 8519});
-    writes(8519, 74);
+    run(RomAccess::Kind::Write, 8827, 1);
     for (const std::int32_t site : region::kTransitionSites) {
         order.push_back({RomAccess::Kind::Seek, site});
-        writes(site, 3);
+        run(RomAccess::Kind::Write, site, 3);
     }
+    order.push_back({RomAccess::Kind::Seek, 8519});
+    run(RomAccess::Kind::Read, 8519, 74);
+    order.push_back({RomAccess::Kind::Seek, 8519});
+    run(RomAccess::Kind::Write, 8519, 74);
     order.push_back({RomAccess::Kind::Close, 0});
     EXPECT_EQ(accesses, order);
 }
@@ -214,9 +232,7 @@ TEST_F(EndScreenPanelTest, ForeignPointerNeverClearsOutsideTheScreenRecords) {
     for (const auto& c : cases) {
         demo::WriteDemoImage(imagePath().string());
         Bytes bytes = imageBytes();
-        const std::int32_t address = EndScreenEntryAddress(c.pointedScreen);
-        bytes[region::kEntryAddressLow] = static_cast<std::uint8_t>(address & 0xFF);
-        bytes[region::kEntryAddressHigh] = static_cast<std::uint8_t>(address >> 8);
+        PointAt(bytes, c.pointedScreen);
         WriteFileBytes(imagePath(), bytes);
         state.endScreenRecordOffset = 0;
         loadEndScreen();
@@ -233,6 +249,41 @@ TEST_F(EndScreenPanelTest, ForeignPointerNeverClearsOutsideTheScreenRecords) {
         ApplyEndScreen(expected, std::stoi(c.saved));
         EXPECT_EQ(imageBytes(), expected) << c.pointedScreen;
     }
+}
+
+// The remembered record is cleared only while it still holds the routine: a
+// pointer of another tool may name a real screen, and another tool may have
+// moved the patch and given the record its screen back since it was learnt.
+TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
+    const struct {
+        const char* what;
+        std::int32_t pointedScreen; // 0: the demo's own pointer
+        std::int32_t movedTo;       // 0: the image is not patched again after the load
+        std::int32_t learnt;
+    } cases[] = {
+        {"foreign pointer to a real screen", 5, 0, 5},
+        {"patch moved after the load", 0, 20, demo::kEndScreen},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = demo::MakeDemoImage();
+        if (c.pointedScreen != 0) {
+            PointAt(bytes, c.pointedScreen);
+        }
+        WriteFileBytes(imagePath(), bytes);
+        state.endScreenRecordOffset = 0;
+        loadEndScreen();
+        ASSERT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(c.learnt)) << c.what;
+        if (c.movedTo != 0) {
+            ApplyEndScreen(bytes, c.movedTo);
+            GiveScreen(bytes, c.learnt);
+            WriteFileBytes(imagePath(), bytes);
+        }
+        saveAnsweringYes("9");
+        ApplyEndScreen(bytes, 9);
+        EXPECT_EQ(imageBytes(), bytes) << c.what;
+        EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(9)) << c.what;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(EndScreenPanelTest, AnsweringNoWritesNothingAndDoesNotReload) {
@@ -279,26 +330,67 @@ TEST_F(EndScreenPanelTest, ReloadsOnlyWhenTheEndScreenIsTheScreenShown) {
     EXPECT_EQ(reloads, 1);
 }
 
-TEST_F(EndScreenPanelTest, FailedWriteKeepsTheRememberedRecord) {
-    state.endScreenRecordOffset = region::ScreenRecordOffset(5);
-    // The file ends inside screen 128's routine: ten bytes of it fit.
-    Bytes bytes = imageBytes();
-    bytes.resize(region::ScreenRecordOffset(128) + 10);
-    WriteFileBytes(imagePath(), bytes);
-    shownScreen = "128";
-    saveAnsweringYes("128");
-    EXPECT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(5));
-    EXPECT_EQ(reloads, 0);
-    const Bytes after = imageBytes();
-    EXPECT_EQ(At(after, region::ScreenRecordOffset(5), 74),
-              At(bytes, region::ScreenRecordOffset(5), 74));
-    EXPECT_EQ(At(after, 506, 114), At(bytes, 506, 114));
+// The image ends where a step of Save needs it, or is cut short by another
+// program while the old routine is being cleared. Whatever step fails, the
+// calls enter a whole routine, and the remembered record stays.
+TEST_F(EndScreenPanelTest, FailedSaveNeverLeavesTheCallsOnZeros) {
+    const struct {
+        const char* what;
+        std::int32_t previous;
+        std::int32_t saved;
+        std::int32_t fileEnd;   // within a record: ten of its bytes fit
+        bool cutWhileClearing;  // the file is cut at the first zero written
+        void (*landed)(Bytes&); // what reaches the image before the failure
+        const char* message;
+    } cases[] = {
+        {"new routine", 5, 128, region::ScreenRecordOffset(128) + 10, false,
+         [](Bytes& bytes) {
+             const auto patch = EndScreenPatchBytes(kEndScreenPatchHex, 128);
+             std::copy_n(patch.begin(), 10, bytes.begin() + region::ScreenRecordOffset(128));
+         },
+         "Write beyond end of file."},
+        {"reading the old routine", 128, 9, region::ScreenRecordOffset(128) + 10, false,
+         [](Bytes& bytes) { ApplyEndScreen(bytes, 9); }, "Read beyond end of file."},
+        {"clearing the old routine", 128, 9, region::ScreenRecordOffset(128) + 10, true,
+         [](Bytes& bytes) {
+             ApplyEndScreen(bytes, 9);
+             std::fill_n(bytes.begin() + region::ScreenRecordOffset(128), 10, 0);
+         },
+         "Write beyond end of file."},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes = demo::MakeDemoImage();
+        ApplyEndScreen(bytes, c.previous);
+        const std::int32_t previousRecord = region::ScreenRecordOffset(c.previous);
+        state.endScreenRecordOffset = previousRecord;
+        if (!c.cutWhileClearing) {
+            bytes.resize(static_cast<std::size_t>(c.fileEnd));
+        }
+        WriteFileBytes(imagePath(), bytes);
+        state.image.setObserver([&](const RomAccess& access) {
+            if (c.cutWhileClearing && access == RomAccess{RomAccess::Kind::Write, previousRecord}) {
+                std::filesystem::resize_file(imagePath(), c.fileEnd);
+            }
+        });
+        dialogs.messages.clear();
+        reloads = 0;
+        shownScreen = QString::number(c.saved);
+        saveAnsweringYes(std::to_string(c.saved).c_str());
+
+        bytes.resize(static_cast<std::size_t>(c.fileEnd));
+        c.landed(bytes);
+        EXPECT_EQ(imageBytes(), bytes) << c.what;
+        EXPECT_EQ(dialogs.messages, QStringList({c.message})) << c.what;
+        EXPECT_EQ(state.endScreenRecordOffset, previousRecord) << c.what;
+        EXPECT_EQ(reloads, 0) << c.what;
+        EXPECT_FALSE(state.image.isOpen()) << c.what;
+    }
+    state.image.setObserver(nullptr);
 
     std::filesystem::remove(imagePath());
     saveAnsweringYes("3");
     EXPECT_EQ(dialogs.messages.last(), "File not found.");
-    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(5));
+    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(128));
 }
 
 TEST_F(EndScreenPanelTest, StepButtonsAndClampsKeepZeroOnlyWhereTheyShould) {
@@ -351,4 +443,22 @@ TEST_F(EndScreenPanelTest, StepButtonsAndClampsKeepZeroOnlyWhereTheyShould) {
                                              "'' is not a valid integer value."}));
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_EQ(imageBytes(), before);
+}
+
+namespace {
+class EndScreenLoadTest : public EditorWindowTest {};
+} // namespace
+
+// A pointer of zero (another tool's reset) decodes below every screen; the
+// field shows the number whole although the user could type only three digits.
+TEST_F(EndScreenLoadTest, ZeroPointerShowsMinus538AfterOpeningTheImage) {
+    const auto image = start_.writeDemoImage();
+    Bytes bytes = ReadFileBytes(image);
+    bytes[region::kEntryAddressLow] = 0;
+    bytes[region::kEntryAddressHigh] = 0;
+    WriteFileBytes(image, bytes);
+    makeWindow();
+    openImage(image);
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_EQ(text("Endscreen"), "-538");
 }
