@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>EditorError</name>
+    <message>
+        <source>The map file asks for a table larger than 4096 cells</source>
+        <translation>Файл карты задаёт таблицу больше 4096 ячеек</translation>
+    </message>
+    <message>
+        <source>The file is too large to be an exchange file</source>
+        <translation>Файл слишком велик для файла обмена</translation>
+    </message>
+</context>
+<context>
     <name>EndScreenPanel</name>
     <message>
         <source>This operation will write the End data
@@ -45,6 +56,29 @@ screen will is refined. Continue?</source>
     <message>
         <source>Ending text: 32 symbols in line. If End screen number = 0, then game never ends!</source>
         <translation>Текст окончания: 32 символа в строке. Если номер Конечного экрана = 0, окончания не будет!</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangePanel</name>
+    <message>
+        <source> Please, open map file...</source>
+        <translation> Пожалуйста, откройте файл карты экрана...</translation>
+    </message>
+    <message>
+        <source>Map files|*.map</source>
+        <translation>Файл карты экрана|*.map</translation>
+    </message>
+    <message>
+        <source> Please, save Text/Palette/Item/Enemies file...</source>
+        <translation> Пожалуйста, сохраните файл данных Текста/Палитры/Вещи/Врагов...</translation>
+    </message>
+    <message>
+        <source>Text/Palette/Item/Enemies files|*.tpie</source>
+        <translation>Файл данных Текста/Палитры/Вещи/Врагов|*.tpie</translation>
+    </message>
+    <message>
+        <source> Please, open Text/Palette/Item/Enemies file...</source>
+        <translation> Пожалуйста, откройте файл данных Текста/Палитры/Вещи/Врагов...</translation>
     </message>
 </context>
 <context>
@@ -129,6 +163,10 @@ screen will is refined. Continue?</source>
     <message>
         <source>No screen has been loaded from this image yet</source>
         <translation>Экран из этого образа ещё не загружен</translation>
+    </message>
+    <message>
+        <source>Screen %1 was only partly loaded and cannot be saved</source>
+        <translation>Экран %1 загружен не полностью и не может быть сохранён</translation>
     </message>
 </context>
 <context>

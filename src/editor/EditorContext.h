@@ -12,10 +12,20 @@ class ErrorGuard;
 class QWidget;
 class UserDialogs;
 
+// How much of the record at currentRecordOffset the screen's fields hold. A load chooses its
+// record before it reads it, so a load that stops in between leaves the offset on one screen and
+// the fields on another; Save screen writes only fields that all came from their record.
+enum class LoadedRecord {
+    None,    // no load has chosen a record since the image was named
+    Partial, // the last load chose its record and stopped before filling every field from it
+    Whole,
+};
+
 struct EditorState {
     RomImage image;
     QString startDirectory;
     std::int32_t currentRecordOffset = 0;
+    LoadedRecord loadedRecord = LoadedRecord::None;
     bool firstLoadDone = false;
     // 0 while no end screen has been learnt from the image or saved.
     std::int32_t endScreenRecordOffset = 0;

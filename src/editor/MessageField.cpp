@@ -5,6 +5,15 @@
 #include "ui/Controls.h"
 
 #include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+QString Padded(const QString& text) {
+    return text.leftJustified(ScreenRecord::kMessageLength, QLatin1Char(' '));
+}
+
+} // namespace
 
 MessageField::MessageField(EditorContext& context) {
     MakeLabel(context.panel, QStringLiteral("Label4"), QStringLiteral("Screen message:"), 8, 247);
@@ -18,14 +27,17 @@ void MessageField::ShowCodes(const std::array<std::uint8_t, ScreenRecord::kMessa
     edit2_->setText(QString::fromStdU32String(DecodeGameText({codes.begin(), codes.end()})));
 }
 
-std::array<std::uint8_t, ScreenRecord::kMessageLength> MessageField::PadAndEncode() {
-    const QString padded =
-        edit2_->text().leftJustified(ScreenRecord::kMessageLength, QLatin1Char(' '));
-    if (padded != edit2_->text()) {
-        edit2_->setText(padded);
-    }
-    const auto codes = EncodeGameText(padded.toStdU32String(), ScreenRecord::kMessageLength);
+std::array<std::uint8_t, ScreenRecord::kMessageLength> MessageField::Encode() const {
+    const auto codes =
+        EncodeGameText(Padded(edit2_->text()).toStdU32String(), ScreenRecord::kMessageLength);
     std::array<std::uint8_t, ScreenRecord::kMessageLength> result{};
     std::copy(codes.begin(), codes.end(), result.begin());
     return result;
+}
+
+void MessageField::PadToFullLength() {
+    const QString padded = Padded(edit2_->text());
+    if (padded != edit2_->text()) {
+        edit2_->setText(padded);
+    }
 }

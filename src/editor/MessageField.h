@@ -18,8 +18,11 @@ public:
 
     QLineEdit* field() const { return edit2_; }
     void ShowCodes(const std::array<std::uint8_t, ScreenRecord::kMessageLength>& codes);
-    // The field takes trailing spaces up to 16 characters, as the game stores them.
-    std::array<std::uint8_t, ScreenRecord::kMessageLength> PadAndEncode();
+    // The game's codes of the text as 16 characters, trailing spaces added; the field keeps
+    // its text, so a save that fails before it writes leaves what the user typed.
+    std::array<std::uint8_t, ScreenRecord::kMessageLength> Encode() const;
+    // Once the codes are in the image the field shows the spaces they hold.
+    void PadToFullLength();
 
 private:
     QLineEdit* edit2_;

@@ -35,6 +35,9 @@ void RomOpener::Button2Click() {
         return;
     }
     state.image.setPath(ImagePathForFiles(*chosen));
+    // The fields hold no screen of the image now named, even when it fails to open: Save
+    // screen must not put them into it.
+    state.loadedRecord = LoadedRecord::None;
     state.image.Open();
     for (const char* name : kImageButtons) {
         context_.panel->findChild<QPushButton*>(QLatin1String(name))->setEnabled(true);

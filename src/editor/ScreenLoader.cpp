@@ -41,6 +41,7 @@ void ScreenLoader::Button1Click() {
     }
     const std::int32_t screen = panels_.navigation.BoundScreenNumber();
     state.currentRecordOffset = region::ScreenRecordOffset(screen);
+    state.loadedRecord = LoadedRecord::Partial;
     readGameWideSettings();
 
     const ScreenRecord record = ReadScreenRecord(image, state.currentRecordOffset);
@@ -50,6 +51,9 @@ void ScreenLoader::Button1Click() {
     panels_.objects.SetLoadedFields(record);
     panels_.message.ShowCodes(record.message);
     panels_.palettes.SetLoadedBytes(record.palette1, record.palette2);
+    // What stops the load from here on (an item or enemy picture) leaves every field that Save
+    // screen writes on this record.
+    state.loadedRecord = LoadedRecord::Whole;
 
     panels_.palettes.NamePreset();
     panels_.objects.ApplyUnsetPositionRule();

@@ -24,10 +24,20 @@ ScreenSaver::ScreenSaver(EditorContext& context, ScreenPanels panels)
 }
 
 void ScreenSaver::Button5Click() {
-    // Until a load has computed the record offset there is no record to write;
-    // offset 0 would be the image's header.
-    if (context_.state.currentRecordOffset < region::ScreenRecordOffset(1)) {
+    const EditorState& state = context_.state;
+    switch (state.loadedRecord) {
+    case LoadedRecord::None:
+        // Before a load has chosen a record of this image the offset names none of its screens.
         throw EditorError(tr("No screen has been loaded from this image yet").toStdString());
+    case LoadedRecord::Partial:
+        // The fields still hold parts of the screen shown before: writing them would put that
+        // screen over this one's record.
+        throw EditorError(
+            tr("Screen %1 was only partly loaded and cannot be saved")
+                .arg((state.currentRecordOffset - region::kRecordTableBase) / region::kRecordSize)
+                .toStdString());
+    case LoadedRecord::Whole:
+        break;
     }
     ScreenRecord record;
     for (int cell = 1; cell <= ScreenRecord::kTileCount; ++cell) {
@@ -36,10 +46,11 @@ void ScreenSaver::Button5Click() {
     }
     panels_.objects.StoreInto(record);
     panels_.palettes.StoreInto(record);
+    record.message = panels_.message.Encode();
 
     RomImage& image = context_.state.image;
     RomSession session(image);
-    record.message = panels_.message.PadAndEncode();
-    WriteScreenRecord(image, context_.state.currentRecordOffset, record);
+    WriteScreenRecord(image, state.currentRecordOffset, record);
+    panels_.message.PadToFullLength();
     session.close();
 }

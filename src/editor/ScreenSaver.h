@@ -1,6 +1,7 @@
 // Save screen: writes the fields of the screen last loaded back over its
 // record. Every field is converted before the first byte is written, so a
-// field that holds no number leaves the record as it was.
+// field that holds no number leaves the record as it was; and it writes only
+// when a load filled every field from that record.
 #pragma once
 
 #include "editor/ScreenPanels.h"

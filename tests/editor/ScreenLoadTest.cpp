@@ -337,7 +337,7 @@ TEST_F(ScreenLoadTest, BadScreenNumbersStopWithTheFieldsText) {
     }
 }
 
-TEST_F(ScreenLoadTest, AShortImageStopsInTheEndingTextAndIsNeverGrown) {
+TEST_F(ScreenLoadTest, AShortImageStopsInTheEndingTextAndIsNotSaved) {
     bytes_.resize(8700);
     WriteFileBytes(image_, bytes_);
     openImage(image_);
@@ -346,8 +346,179 @@ TEST_F(ScreenLoadTest, AShortImageStopsInTheEndingTextAndIsNeverGrown) {
     EXPECT_EQ(window_->state().currentRecordOffset, Offset(demo::kStartScreen));
 
     click("Button5");
-    EXPECT_EQ(dialogs_.messages.last(), "Write beyond end of file.");
-    EXPECT_EQ(std::filesystem::file_size(image_), 8700u);
+    EXPECT_EQ(dialogs_.messages.last(),
+              QStringLiteral("Экран %1 загружен не полностью и не может быть сохранён.")
+                  .arg(demo::kStartScreen));
+    EXPECT_EQ(ReadFileBytes(image_), bytes_);
+}
+
+TEST_F(ScreenLoadTest, ASaveThatCannotWriteLeavesTheMessageAsTypedAndTheImageUngrown) {
+    openImage(image_);
+    setText("Edit2", "HI");
+    const std::vector<std::uint8_t> shortened(bytes_.begin(),
+                                              bytes_.begin() + Offset(demo::kStartScreen));
+    WriteFileBytes(image_, shortened);
+    click("Button5");
+    EXPECT_EQ(dialogs_.messages, QStringList{"Write beyond end of file."});
+    EXPECT_EQ(text("Edit2"), "HI");
+    EXPECT_EQ(ReadFileBytes(image_), shortened);
+
+    WriteFileBytes(image_, bytes_);
+    click("Button5");
+    EXPECT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_EQ(text("Edit2"), "HI              ");
+}
+
+// A load that has chosen its record and stops before every field came from it leaves the
+// previous screen's fields facing the new screen's record.
+TEST_F(ScreenLoadTest, SaveRefusesAfterALoadThatStoppedBeforeFillingEveryField) {
+    constexpr std::int32_t kScreenWithBadTile = 40;
+    changeImage(Offset(kScreenWithBadTile) + 19, 0xB0);
+    openImage(image_);
+    const struct {
+        const char* typed;
+        const char* button;
+        std::int32_t stoppedAt;
+    } cases[] = {{"99", "Button4", demo::kEndScreen}, // the end-screen routine is no tiles
+                 {"40", "Button1", kScreenWithBadTile}};
+    for (const auto& c : cases) {
+        dialogs_.messages.clear();
+        setText("Edit1", c.typed);
+        click(c.button);
+        ASSERT_EQ(dialogs_.messages.size(), 1) << c.stoppedAt;
+        ASSERT_TRUE(dialogs_.messages[0].startsWith("Cannot open file graph/"));
+        click("Button5");
+        EXPECT_EQ(dialogs_.messages.last(),
+                  QStringLiteral("Экран %1 загружен не полностью и не может быть сохранён.")
+                      .arg(c.stoppedAt));
+        EXPECT_EQ(ReadFileBytes(image_), bytes_) << c.stoppedAt;
+
+        // The next whole load ends the refusal, and the save writes that screen.
+        click("Button3");
+        setText("pal2", "3");
+        click("Button5");
+        EXPECT_EQ(dialogs_.messages.size(), 2) << dialogs_.messages.join('|').toStdString();
+        auto expected = bytes_;
+        expected[static_cast<std::size_t>(Offset(c.stoppedAt - 1) + 75)] = 3;
+        EXPECT_EQ(ReadFileBytes(image_), expected) << c.stoppedAt;
+        WriteFileBytes(image_, bytes_);
+    }
+}
+
+// The reload after the patch stops at the routine's first byte, which is no tile.
+TEST_F(ScreenLoadTest, SavingTheEndScreenWhileItIsShownLeavesNothingToSave) {
+    window_.reset();
+    makeWindow(MainWindow::kEnglish);
+    openImage(image_);
+    setText("Edit1", "20");
+    click("Button1");
+    setText("Endscreen", "20");
+    dialogs_.answers.push_back(true);
+    click("Button40");
+    ASSERT_EQ(dialogs_.messages, QStringList{"Cannot open file graph/E8.bmp."});
+    const auto patched = ReadFileBytes(image_);
+    ASSERT_NE(patched, bytes_);
+
+    click("Button5");
+    EXPECT_EQ(dialogs_.messages.last(), "Screen 20 was only partly loaded and cannot be saved.");
+    EXPECT_EQ(ReadFileBytes(image_), patched);
+}
+
+TEST_F(ScreenLoadTest, AMissingEnemyPictureStopsTheLoadBeforeAnyMarkerMovesAndTheScreenSaves) {
+    constexpr std::int32_t kScreen = 60;
+    const std::uint8_t positions[] = {17, 34, 51, 68};
+    changeImage(Offset(kScreen) + 66, 0xF0);
+    changeImage(Offset(kScreen) + 67, 0xF1);
+    for (int enemy = 0; enemy < 4; ++enemy) {
+        changeImage(Offset(kScreen) + 70 + enemy, positions[enemy]);
+    }
+    openImage(image_);
+    std::filesystem::remove(start_.file("enemyes/F1.bmp"));
+    const char* const markers[] = {"En1", "En2", "En3", "En4"};
+    std::vector<QPoint> places;
+    std::vector<QImage> pictures;
+    for (const char* marker : markers) {
+        places.push_back(control(marker)->pos());
+        pictures.push_back(control<PictureBox>(marker)->picture());
+    }
+    ASSERT_NE(places[0], QPoint(24, 24)) << "the start screen must place enemy 1 elsewhere";
+
+    setText("Edit1", QString::number(kScreen));
+    click("Button1");
+    EXPECT_EQ(dialogs_.messages, QStringList{"Cannot open file enemyes/F1.bmp."});
+    EXPECT_EQ(control<PictureBox>("Enemy1")->picture(), LoadBitmapPicture("enemyes/F0.bmp"));
+    for (int enemy = 0; enemy < 4; ++enemy) {
+        EXPECT_EQ(control(markers[enemy])->pos(), places[static_cast<std::size_t>(enemy)])
+            << markers[enemy];
+        EXPECT_EQ(control<PictureBox>(markers[enemy])->picture(),
+                  pictures[static_cast<std::size_t>(enemy)])
+            << markers[enemy];
+        EXPECT_EQ(text(QStringLiteral("Edit%1").arg(5 + enemy)), QString::number(positions[enemy]));
+    }
+
+    // Every field already holds this screen, so saving it is safe.
+    setText("pal2", "3");
+    click("Button5");
+    EXPECT_EQ(dialogs_.messages.size(), 1) << dialogs_.messages.join('|').toStdString();
+    auto expected = bytes_;
+    expected[static_cast<std::size_t>(Offset(kScreen) + 75)] = 3;
+    EXPECT_EQ(ReadFileBytes(image_), expected);
+}
+
+TEST_F(ScreenLoadTest, HiddenMarkersStayHiddenThroughLoads) {
+    openImage(image_);
+    const char* const markers[] = {"selit", "En1", "En2", "En3", "En4"};
+    click("CheckBox3");
+    click("Button4");
+    for (const char* marker : markers) {
+        EXPECT_EQ(control(marker)->isHidden(), marker == std::string("En2")) << marker;
+    }
+    EXPECT_FALSE(control<QAbstractButton>("CheckBox3")->isChecked());
+
+    click("CheckBox6");
+    click("Button4");
+    for (const char* marker : markers) {
+        EXPECT_TRUE(control(marker)->isHidden()) << marker;
+    }
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('|').toStdString();
+}
+
+TEST_F(ScreenLoadTest, AFailedOpenAfterAGoodOneOnlyNamesTheNewImage) {
+    openImage(image_);
+    setText("Edit1", "30");
+    click("Button1");
+    const auto missing = start_.file("missing.nes");
+    openImage(missing);
+    EXPECT_EQ(dialogs_.messages, QStringList{"File not found."});
+    const EditorState& state = window_->state();
+    EXPECT_EQ(state.image.path(), missing.string());
+    EXPECT_TRUE(state.firstLoadDone);
+    EXPECT_EQ(state.endScreenRecordOffset, Offset(demo::kEndScreen));
+    EXPECT_EQ(text("Edit1"), "30");
+    EXPECT_TRUE(control("Button1")->isEnabled());
+
+    // The fields belong to the other image.
+    click("Button5");
+    EXPECT_EQ(dialogs_.messages.last(), QStringLiteral("Экран из этого образа ещё не загружен."));
+
+    // No first load is pending, so the next load keeps the screen number.
+    start_.writeDemoImage("missing.nes");
+    click("Button1");
+    EXPECT_EQ(dialogs_.messages.size(), 2) << dialogs_.messages.join('|').toStdString();
+    EXPECT_EQ(text("Edit1"), "30");
+    expectShows(30);
+}
+
+TEST_F(ScreenLoadTest, ALoadWithoutTheEndScreenMarkerKeepsTheLearntRecord) {
+    openImage(image_);
+    changeImage(region::kEndScreenMarker, 0xEA);
+    click("Button1");
+    EXPECT_EQ(text("Endscreen"), "0");
+    EXPECT_EQ(window_->state().endScreenRecordOffset, Offset(demo::kEndScreen));
+
+    openImage(image_);
+    EXPECT_EQ(window_->state().endScreenRecordOffset, 0);
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('|').toStdString();
 }
 
 TEST_F(ScreenLoadTest, AnImageTooShortForTheStartScreenByteIsNeverWritten) {
