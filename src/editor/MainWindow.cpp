@@ -6,7 +6,7 @@
 #include "editor/ScreenNavigation.h"
 #include "editor/ScreenSaver.h"
 #include "editor/TilePanel.h"
-#include "exchange/ExchangeButtons.h"
+#include "exchange/ExchangePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
 #include "settings/EndScreenPanel.h"
@@ -14,6 +14,8 @@
 #include "settings/StartScreenPanel.h"
 #include "ui/AboutButton.h"
 #include "ui/InfoBanner.h"
+#include "ui/PictureBox.h"
+#include "ui/StringTable.h"
 
 #include <QDir>
 #include <QFrame>
@@ -47,6 +49,35 @@ const char* const kFocusOrder[] = {
     "Button33",  "Button34",  "Button35",  "Startscreen", "Button36", "Button37",  "Button38",
     "Endscreen", "Button39",  "Button40",  "Memo1",       "Button41"};
 
+template <class Control> Control* Find(QWidget* panel, const QString& name) {
+    return panel->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+}
+
+// The fields that a TPIE file's lines fill, in its line order.
+const char* const kTpieFields[] = {"Edit2", "pal1", "pal2", "Edit3", "Edit5", "Edit6",     "Edit7",
+                                   "Edit8", "ene1", "ene2", "ene3",  "ene4",  "itemnumber"};
+
+ExchangeControls FindExchangeControls(QWidget* panel, const TilePanel& tiles) {
+    ExchangeControls controls;
+    controls.tileTable = tiles.table();
+    for (int n = 1; n <= ExchangeControls::kCellCount; ++n) {
+        controls.cells[n - 1] = tiles.cell(n);
+    }
+    for (std::size_t line = 0; line < controls.fields.size(); ++line) {
+        controls.fields[line] = Find<QLineEdit>(panel, QLatin1String(kTpieFields[line]));
+    }
+    for (int enemy = 1; enemy <= ExchangeControls::kEnemyCount; ++enemy) {
+        controls.enemyPictures[enemy - 1] =
+            Find<PictureBox>(panel, QStringLiteral("Enemy%1").arg(enemy));
+        controls.enemyMarkers[enemy - 1] =
+            Find<PictureBox>(panel, QStringLiteral("En%1").arg(enemy));
+    }
+    controls.itemPicture = Find<PictureBox>(panel, QStringLiteral("items"));
+    controls.itemMarker = Find<PictureBox>(panel, QStringLiteral("selit"));
+    controls.itemPickerIndex = Find<QLineEdit>(panel, QStringLiteral("Edit4"));
+    return controls;
+}
+
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
@@ -73,7 +104,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
                               *navigation_, *startScreen_, *endScreen_, *endingText_};
     saver_ = std::make_unique<ScreenSaver>(context_, panels);
     loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
-    MakeExchangeButtons(panel1_);
+    exchange_ = std::make_unique<ExchangePanel>(context_, FindExchangeControls(panel1_, *tiles_));
     banner_ = std::make_unique<InfoBanner>(panel1_, guard_);
     about_ = std::make_unique<AboutButton>(panel1_, guard_, dialogs);
 
@@ -82,6 +113,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     navigation_->reloadScreen = reload;
     endScreen_->reloadScreen = reload;
     endScreen_->currentScreenText = [this] { return navigation_->field()->text(); };
+    connect(exchange_.get(), &ExchangePanel::screenImported, this,
+            &MainWindow::saveAndReloadScreen);
 
     arrangeStacking();
     arrangeFocusOrder();
@@ -114,6 +147,15 @@ void MainWindow::FormCreate() {
         tiles_->FillTilePicker();
         objects_->ShowStartupItemPictures();
         objects_->PlaceMarkersAtStart();
+    });
+}
+
+// Both imports end here: the screen as the controls now hold it goes into the image, and the
+// image's bytes come back into the controls.
+void MainWindow::saveAndReloadScreen() {
+    guard_.run([this] {
+        saver_->Button5Click();
+        loader_->Button1Click();
     });
 }
 

@@ -13,6 +13,7 @@
 class AboutButton;
 class EndScreenPanel;
 class EndingTextPanel;
+class ExchangePanel;
 class InfoBanner;
 class MessageField;
 class ObjectsPanel;
@@ -46,6 +47,7 @@ protected:
 
 private:
     void FormCreate();
+    void saveAndReloadScreen();
     void arrangeStacking();
     void arrangeFocusOrder();
 
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<RomOpener> opener_;
     std::unique_ptr<ScreenSaver> saver_;
     std::unique_ptr<ScreenLoader> loader_;
+    std::unique_ptr<ExchangePanel> exchange_;
     std::unique_ptr<InfoBanner> banner_;
     std::unique_ptr<AboutButton> about_;
     bool centred_ = false;

@@ -6,11 +6,10 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
+#include "ui/StringTable.h"
 
-#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -62,14 +61,10 @@ TilePanel::TilePanel(EditorContext& context) : context_(context) {
         connect(box, &PictureBox::clicked, this, context.guard.wrap([this, k] { PicClick(k); }));
     }
 
-    stringGrid1_ = new QTableWidget(1, kCells, panel);
+    stringGrid1_ = new StringTable(panel);
     stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
-    stringGrid1_->horizontalHeader()->hide();
-    stringGrid1_->verticalHeader()->hide();
-    stringGrid1_->setFocusPolicy(Qt::NoFocus);
-    stringGrid1_->hide();
     for (int column = 0; column < kCells; ++column) {
-        stringGrid1_->setItem(0, column, new QTableWidgetItem());
+        stringGrid1_->setCellText(column, 0, QString());
     }
 
     QPushButton* clear = MakeButton(panel, QStringLiteral("Button10"),
@@ -102,17 +97,11 @@ void TilePanel::HideFrames() {
 }
 
 QString TilePanel::tileText(int cell) const {
-    const QTableWidgetItem* entry = stringGrid1_->item(0, cell - 1);
-    return entry == nullptr ? QString() : entry->text();
+    return stringGrid1_->cellText(cell - 1, 0);
 }
 
 void TilePanel::setTileText(int cell, const QString& text) {
-    QTableWidgetItem* entry = stringGrid1_->item(0, cell - 1);
-    if (entry == nullptr) {
-        stringGrid1_->setItem(0, cell - 1, new QTableWidgetItem(text));
-    } else {
-        entry->setText(text);
-    }
+    stringGrid1_->setCellText(cell - 1, 0, text);
 }
 
 PictureBox* TilePanel::cell(int n) const {

@@ -10,7 +10,7 @@
 
 struct EditorContext;
 class PictureBox;
-class QTableWidget;
+class StringTable;
 
 class TilePanel : public QObject {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
     int selectedCell() const { return selectedCell_; }
 
     PictureBox* cell(int n) const;
+    StringTable* table() const { return stringGrid1_; }
     PictureBox* picker(int k) const;
 
     // Image1Click .. Image48Click.
@@ -43,6 +44,6 @@ private:
     EditorContext& context_;
     PictureBox* red_;
     PictureBox* green_;
-    QTableWidget* stringGrid1_;
+    StringTable* stringGrid1_;
     int selectedCell_ = 0;
 };

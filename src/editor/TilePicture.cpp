@@ -1,7 +1,8 @@
 #include "editor/TilePicture.h"
 
 #include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 
 std::string TilePicturePath(std::int32_t code) {
-    return "graph/" + IntToHexText(code) + ".bmp";
+    return TilePicturePathForText(IntToHexText(code));
 }

@@ -2,6 +2,7 @@
 
 #include "editor/EditorContext.h"
 #include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
@@ -72,10 +73,10 @@ EnemySlots::EnemySlots(EditorContext& context,
 
 void EnemySlots::ShowStartupPictures() {
     for (const Row& row : rows_) {
-        row.picture->loadPicture(QStringLiteral("enemyes/0.bmp"));
+        row.picture->loadPicture(QString::fromStdString(EnemyPicturePath("0")));
     }
     for (const Row& row : rows_) {
-        row.marker->loadPicture(QStringLiteral("enemyes/0.bmp"));
+        row.marker->loadPicture(QString::fromStdString(EnemyPicturePath("0")));
     }
 }
 
@@ -115,7 +116,7 @@ void EnemySlots::IdUpClick(int enemy) {
 
 // The id field's text goes into the name unchanged, whatever put it there.
 QString EnemySlots::PicturePath(int enemy) const {
-    return QStringLiteral("enemyes/") + rows_[enemy].id->text() + QStringLiteral(".bmp");
+    return QString::fromStdString(EnemyPicturePath(rows_[enemy].id->text().toStdString()));
 }
 
 void EnemySlots::ShowRowPictures(int enemy) {

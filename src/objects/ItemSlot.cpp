@@ -3,6 +3,7 @@
 #include "editor/EditorContext.h"
 #include "objects/ItemIdRule.h"
 #include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
@@ -17,8 +18,8 @@ QString HexText(std::int32_t value) {
     return QString::fromStdString(IntToHexText(value));
 }
 
-QString ItemPicturePath(const QString& hexId) {
-    return QStringLiteral("items/") + hexId + QStringLiteral(".bmp");
+QString ItemPicture(const QString& hexId) {
+    return QString::fromStdString(ItemPicturePath(hexId.toStdString()));
 }
 
 } // namespace
@@ -40,9 +41,9 @@ ItemSlot::ItemSlot(EditorContext& context, PictureBox* marker) : marker_(marker)
 }
 
 void ItemSlot::ShowStartupPictures() {
-    picture_->loadPicture(ItemPicturePath(QStringLiteral("0")));
+    picture_->loadPicture(ItemPicture(QStringLiteral("0")));
     SetFieldNumber(pickerIndex_, 0);
-    marker_->loadPicture(ItemPicturePath(QStringLiteral("0")));
+    marker_->loadPicture(ItemPicture(QStringLiteral("0")));
 }
 
 void ItemSlot::SetLoadedId(std::uint8_t itemId) {
@@ -51,8 +52,8 @@ void ItemSlot::SetLoadedId(std::uint8_t itemId) {
 
 void ItemSlot::ShowPicturesAndName() {
     const QString hexId = itemNumber_->text();
-    marker_->loadPicture(ItemPicturePath(hexId));
-    picture_->loadPicture(ItemPicturePath(hexId));
+    marker_->loadPicture(ItemPicture(hexId));
+    picture_->loadPicture(ItemPicture(hexId));
     for (int itemId = 0; itemId <= kLastNamedItem; ++itemId) {
         if (hexId == HexText(itemId)) {
             ShowName(itemId);
@@ -88,8 +89,8 @@ void ItemSlot::Button9Click() {
 }
 
 void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
-    picture_->loadPicture(ItemPicturePath(HexText(pickerIndex)));
-    marker_->loadPicture(ItemPicturePath(HexText(pickerIndex)));
+    picture_->loadPicture(ItemPicture(HexText(pickerIndex)));
+    marker_->loadPicture(ItemPicture(HexText(pickerIndex)));
     if (pickerIndex >= 0 && pickerIndex <= kLastNamedItem) {
         ShowName(pickerIndex);
         itemNumber_->setText(HexText(pickerIndex));

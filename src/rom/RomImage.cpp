@@ -1,42 +1,12 @@
 #include "rom/RomImage.h"
 
 #include "rom/EditorError.h"
+#include "rom/FileErrorText.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-std::string MessageForError(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return "File not found";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-        return "File access denied";
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
-        return "Too many open files";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(error);
-    }
-}
-
-} // namespace
 
 RomImage::~RomImage() {
     if (fd_ >= 0) {
@@ -51,7 +21,7 @@ void RomImage::notify(RomAccess::Kind kind, std::int32_t offset) const {
 }
 
 void RomImage::fail(int error) {
-    throw EditorError(MessageForError(error));
+    throw EditorError(FileErrorText(error));
 }
 
 void RomImage::Open() {

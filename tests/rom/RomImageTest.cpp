@@ -1,6 +1,7 @@
 #include "rom/RomImage.h"
 
 #include "DemoImage.h"
+#include "ErrorOf.h"
 #include "ReadOnlyFile.h"
 #include "TempImage.h"
 #include "rom/EditorError.h"
@@ -11,15 +12,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EditorError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 class RomImageTest : public ::testing::Test {
 protected:

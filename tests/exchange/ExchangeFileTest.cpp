@@ -1,0 +1,80 @@
+#include "exchange/ExchangeFile.h"
+
+#include "ErrorOf.h"
+#include "ReadOnlyFile.h"
+#include "TempImage.h"
+#include "rom/EditorError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::filesystem::path WriteEmpty(const std::filesystem::path& path) {
+    WriteFileBytes(path, {});
+    return path;
+}
+
+std::size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                  std::filesystem::directory_iterator()));
+}
+
+} // namespace
+
+TEST(ExchangeFile, WritesAFileAndReplacesAnOldOneWhole) {
+    TempFolder folder;
+    const auto target = folder.file("screen.map");
+    WriteExchangeFile(target.string(), std::string("first and longer\r\n"));
+    WriteExchangeFile(target.string(), std::string("2\r\n"));
+    EXPECT_EQ(ReadText(target), "2\r\n");
+    EXPECT_EQ(ReadExchangeFile(target.string()), "2\r\n");
+    EXPECT_EQ(EntriesIn(folder.path()), 1u) << "no temporary file is left behind";
+}
+
+TEST(ExchangeFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder folder;
+    const auto directory = folder.file("taken");
+    std::filesystem::create_directory(directory);
+    EXPECT_EQ(ErrorOf([&] { WriteExchangeFile(directory.string(), "x"); }), "File access denied");
+    EXPECT_TRUE(std::filesystem::is_directory(directory));
+    EXPECT_EQ(ErrorOf([&] { WriteExchangeFile(folder.file("no/such.map").string(), "x"); }),
+              "File not found");
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}
+
+TEST(ExchangeFile, AFolderThatCannotBeWrittenKeepsItsFile) {
+    TempFolder folder;
+    const auto target = folder.file("old.tpie");
+    WriteFileBytes(target, {'o', 'l', 'd'});
+    ReadOnlyFile locked(folder.path());
+    if (std::ofstream(folder.file("probe")).is_open()) {
+        GTEST_SKIP() << "this machine lets the test's user write into a read-only folder";
+    }
+    EXPECT_EQ(ErrorOf([&] { WriteExchangeFile(target.string(), "new"); }), "File access denied");
+    EXPECT_EQ(ReadText(target), "old");
+}
+
+TEST(ExchangeFile, ReadingFailsWithTheImagesTexts) {
+    TempFolder folder;
+    EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(folder.file("missing.map").string()); }),
+              "File not found");
+    EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(folder.path().string()); }), "File access denied");
+    EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(""); }), "Invalid filename");
+    EXPECT_EQ(ReadExchangeFile(WriteEmpty(folder.file("empty.map")).string()), "");
+}
+
+TEST(ExchangeFile, AFileTooLargeForAnExchangeFileIsRefused) {
+    TempFolder folder;
+    const auto huge = folder.file("huge.map");
+    std::filesystem::resize_file(WriteEmpty(huge), kMaxExchangeFileSize + 1);
+    EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(huge.string()); }),
+              "The file is too large to be an exchange file");
+}
