@@ -9,8 +9,8 @@
 #include "rom/RegionMap.h"
 #include "rom/ScreenRecord.h"
 #include "settings/EndScreenPanel.h"
-#include "settings/EndScreenPatch.h"
 #include "settings/EndingTextPanel.h"
+#include "settings/GameSettings.h"
 #include "settings/StartScreenPanel.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
@@ -33,8 +33,7 @@ void ScreenLoader::Button1Click() {
     EnterStartDirectory(state);
     RomSession session(image);
 
-    image.Seek(region::kStartScreen);
-    panels_.startScreen.ShowStartScreenByte(image.ReadByte());
+    panels_.startScreen.ShowStartScreen(ReadStartScreen(image));
     if (!state.firstLoadDone) {
         panels_.navigation.setScreenText(panels_.startScreen.field()->text());
         state.firstLoadDone = true;
@@ -63,8 +62,7 @@ void ScreenLoader::Button1Click() {
     panels_.objects.ShowEnemyPictures();
     panels_.objects.PlaceEnemyMarkers();
 
-    image.Seek(region::kEndScreenMarker);
-    if (image.ReadByte() == kCallOpcode) {
+    if (ReadEndScreenMarker(image)) {
         panels_.endScreen.LearnEndScreenRecord();
     }
     session.close();
@@ -73,19 +71,6 @@ void ScreenLoader::Button1Click() {
 void ScreenLoader::readGameWideSettings() {
     RomImage& image = context_.state.image;
     panels_.endingText.Clear();
-    image.Seek(region::kEndingText);
-    for (int i = 0; i < region::kEndingTextLength; ++i) {
-        panels_.endingText.AppendCode(image.ReadByte());
-    }
-
-    image.Seek(region::kEndScreenMarker);
-    if (image.ReadByte() != kCallOpcode) {
-        panels_.endScreen.ShowNoEndScreen();
-        return;
-    }
-    image.Seek(region::kEntryAddressHigh);
-    const std::int32_t high = image.ReadByte();
-    image.Seek(region::kEntryAddressLow);
-    const std::int32_t low = image.ReadByte();
-    panels_.endScreen.ShowEntryAddress(low + 256 * high);
+    ReadEndingText(image, [this](std::uint8_t code) { panels_.endingText.AppendCode(code); });
+    panels_.endScreen.ShowEndScreen(ReadEndScreen(image));
 }

@@ -1,18 +1,14 @@
 #include "editor/ScreenNavigation.h"
 
 #include "editor/EditorContext.h"
-#include "rom/RegionMap.h"
+#include "rom/NumberFieldRule.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEdit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-constexpr std::int32_t kFirstScreen = 1;
-constexpr std::int32_t kLastScreen = region::kScreenCount;
-} // namespace
 
 ScreenNavigation::ScreenNavigation(EditorContext& context) {
     QWidget* panel = context.panel;
@@ -39,12 +35,7 @@ void ScreenNavigation::setScreenText(const QString& text) {
 }
 
 std::int32_t ScreenNavigation::BoundScreenNumber() {
-    if (FieldNumber(edit1_) > kLastScreen) {
-        SetFieldNumber(edit1_, kLastScreen);
-    }
-    if (FieldNumber(edit1_) < kFirstScreen) {
-        SetFieldNumber(edit1_, kFirstScreen);
-    }
+    ClampField(edit1_, kScreenNumberRule, FieldEvent::Commit);
     return FieldNumber(edit1_);
 }
 
@@ -53,21 +44,20 @@ bool ScreenNavigation::Edit1KeyPress(QChar typed) const {
 }
 
 void ScreenNavigation::Edit1KeyDown() {
-    BoundScreenNumber();
+    ClampField(edit1_, kScreenNumberRule, FieldEvent::KeyDown);
 }
 
 void ScreenNavigation::Edit1MouseMove() {
-    BoundScreenNumber();
+    ClampField(edit1_, kScreenNumberRule, FieldEvent::MouseMove);
 }
 
+// Both buttons reload even when the number stood at its bound.
 void ScreenNavigation::Button3Click() {
-    const std::int32_t number = FieldNumber(edit1_);
-    SetFieldNumber(edit1_, number <= kFirstScreen ? kFirstScreen : number - 1);
+    StepField(edit1_, kScreenNumberRule, StepDirection::Down);
     reloadScreen();
 }
 
 void ScreenNavigation::Button4Click() {
-    const std::int32_t number = FieldNumber(edit1_);
-    SetFieldNumber(edit1_, number >= kLastScreen ? kLastScreen : number + 1);
+    StepField(edit1_, kScreenNumberRule, StepDirection::Up);
     reloadScreen();
 }

@@ -1,10 +1,10 @@
 #include "editor/TilePanel.h"
 
 #include "editor/EditorContext.h"
-#include "editor/TilePicture.h"
-#include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/HexFieldText.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
 
@@ -27,10 +27,6 @@ QImage solidSquare(const QColor& colour) {
     QImage square(kFrameSize, kFrameSize, QImage::Format_RGB32);
     square.fill(colour);
     return square;
-}
-
-QString hexText(std::int32_t code) {
-    return QString::fromStdString(IntToHexText(code));
 }
 
 } // namespace
@@ -75,7 +71,7 @@ TilePanel::TilePanel(EditorContext& context) : context_(context) {
 
 void TilePanel::ShowTileCode(int cell, std::int32_t code) {
     this->cell(cell)->loadPicture(QString::fromStdString(TilePicturePath(code)));
-    setTileText(cell, hexText(code));
+    setTileText(cell, HexText(code));
 }
 
 void TilePanel::FillTilePicker() {
@@ -124,7 +120,7 @@ void TilePanel::PicClick(int k) {
     const PictureBox* picked = picker(k);
     if (selectedCell_ != 0) {
         cell(selectedCell_)->setPicture(picked->picture());
-        setTileText(selectedCell_, hexText(k - 1));
+        setTileText(selectedCell_, HexText(k - 1));
     }
     green_->move(picked->x() - 1, picked->y() - 1);
 }

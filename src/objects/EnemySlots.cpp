@@ -5,6 +5,7 @@
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/HexFieldText.h"
 #include "ui/PictureBox.h"
 
 #include <QLineEdit>
@@ -38,10 +39,6 @@ const RowLayout kLayout[EnemySlots::kEnemyCount] = {
 };
 
 constexpr std::int32_t kLastPickableId = 15;
-
-QString HexText(std::int32_t value) {
-    return QString::fromStdString(IntToHexText(value));
-}
 
 } // namespace
 

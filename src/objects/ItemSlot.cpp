@@ -6,6 +6,7 @@
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/HexFieldText.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>
@@ -13,10 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString HexText(std::int32_t value) {
-    return QString::fromStdString(IntToHexText(value));
-}
 
 QString ItemPicture(const QString& hexId) {
     return QString::fromStdString(ItemPicturePath(hexId.toStdString()));

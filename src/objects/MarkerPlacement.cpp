@@ -10,11 +10,3 @@ void PlaceMarker(QWidget* marker, const QLineEdit* positionField) {
         marker->move(point->left, point->top);
     }
 }
-
-void ClampPosition(QLineEdit* positionField) {
-    const std::int32_t value = FieldNumber(positionField);
-    const std::int32_t clamped = ClampedPosition(value);
-    if (clamped != value) {
-        SetFieldNumber(positionField, clamped);
-    }
-}

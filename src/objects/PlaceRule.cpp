@@ -14,13 +14,3 @@ std::optional<MarkerPoint> MarkerPointOf(std::int32_t position) {
     return MarkerPoint{MarkerCoordinate(position % kPlaceColumns),
                        MarkerCoordinate(position / kPlaceColumns)};
 }
-
-std::int32_t ClampedPosition(std::int32_t value) {
-    if (value > kLastPlace) {
-        return kLastPlace;
-    }
-    if (value < 0) {
-        return 0;
-    }
-    return value;
-}

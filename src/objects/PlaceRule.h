@@ -3,6 +3,8 @@
 // place, and the bytes past the last place name none.
 #pragma once
 
+#include "rom/NumberFieldRule.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -13,7 +15,7 @@ struct MarkerPoint {
 };
 
 inline constexpr int kPlaceColumns = 16;
-inline constexpr std::int32_t kLastPlace = 191;
+inline constexpr std::int32_t kLastPlace = kPositionRule.high;
 // What the game stores for an object that was never placed.
 inline constexpr std::int32_t kUnsetPosition = 255;
 inline constexpr MarkerPoint kTopLeftPlace{8, 8};
@@ -22,5 +24,3 @@ inline constexpr MarkerPoint kTopLeftPlace{8, 8};
 int MarkerCoordinate(int index);
 // Where the marker of a position stands; nothing for a value that names no place.
 std::optional<MarkerPoint> MarkerPointOf(std::int32_t position);
-// A position field's value brought into 0..191.
-std::int32_t ClampedPosition(std::int32_t value);

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEdit.h"
 #include "ui/PictureBox.h"
 
 #include <QCheckBox>
@@ -112,32 +113,28 @@ std::int32_t PlacementGrid::StoredPosition(int slot) const {
     return FieldNumber(slots_[slot].field);
 }
 
+// At a bound the marker stays, even where it disagrees with the field.
 void PlacementGrid::StepDownClick(int slot) {
-    const Slot& controls = slots_[slot];
-    ClampPosition(controls.field);
-    const std::int32_t value = FieldNumber(controls.field);
-    if (value > 0) {
-        SetFieldNumber(controls.field, value - 1);
-        PlaceMarker(controls.marker, controls.field);
-    }
+    stepSlot(slot, StepDirection::Down);
 }
 
 void PlacementGrid::StepUpClick(int slot) {
+    stepSlot(slot, StepDirection::Up);
+}
+
+void PlacementGrid::stepSlot(int slot, StepDirection direction) {
     const Slot& controls = slots_[slot];
-    ClampPosition(controls.field);
-    const std::int32_t value = FieldNumber(controls.field);
-    if (value < kLastPlace) {
-        SetFieldNumber(controls.field, value + 1);
+    if (StepField(controls.field, kPositionRule, direction)) {
         PlaceMarker(controls.marker, controls.field);
     }
 }
 
 void PlacementGrid::PositionKeyDown(int slot) {
-    ClampPosition(slots_[slot].field);
+    ClampField(slots_[slot].field, kPositionRule, FieldEvent::KeyDown);
 }
 
 void PlacementGrid::PositionMouseMove(int slot) {
-    ClampPosition(slots_[slot].field);
+    ClampField(slots_[slot].field, kPositionRule, FieldEvent::MouseMove);
 }
 
 void PlacementGrid::ShowBoxClick(int slot) {

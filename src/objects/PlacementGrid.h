@@ -3,6 +3,8 @@
 // alike, so one layout table names the controls of every slot and one handler serves a family.
 #pragma once
 
+#include "rom/NumberFieldRule.h"
+
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -48,6 +50,8 @@ private:
         PictureBox* marker = nullptr;
         QCheckBox* showBox = nullptr;
     };
+
+    void stepSlot(int slot, StepDirection direction);
 
     std::array<Slot, kSlotCount> slots_;
     QCheckBox* showAll_;

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEdit.h"
 #include "ui/SpinButton.h"
 
 #include <QLabel>
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kLowest = 0;
-constexpr std::int32_t kHighest = 255;
 constexpr std::int32_t kByteMask = 0xFF;
 
 } // namespace
@@ -105,35 +104,35 @@ bool PalettePanel::pal2KeyPress(QChar typed) const {
 }
 
 void PalettePanel::pal1KeyDown() {
-    ClampPalette(pal1_);
+    ClampField(pal1_, kPaletteRule, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal2KeyDown() {
-    ClampPalette(pal2_);
+    ClampField(pal2_, kPaletteRule, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal1MouseMove() {
-    ClampPalette(pal1_);
+    ClampField(pal1_, kPaletteRule, FieldEvent::MouseMove);
 }
 
 void PalettePanel::pal2MouseMove() {
-    ClampPalette(pal2_);
+    ClampField(pal2_, kPaletteRule, FieldEvent::MouseMove);
 }
 
 void PalettePanel::Button31Click() {
-    StepDown(pal1_);
+    StepField(pal1_, kPaletteRule, StepDirection::Down);
 }
 
 void PalettePanel::Button32Click() {
-    StepUp(pal1_);
+    StepField(pal1_, kPaletteRule, StepDirection::Up);
 }
 
 void PalettePanel::Button29Click() {
-    StepDown(pal2_);
+    StepField(pal2_, kPaletteRule, StepDirection::Down);
 }
 
 void PalettePanel::Button30Click() {
-    StepUp(pal2_);
+    StepField(pal2_, kPaletteRule, StepDirection::Up);
 }
 
 void PalettePanel::SpinButton1DownClick() {
@@ -158,32 +157,6 @@ QString PalettePanel::presetName(int index) {
         return tr("Castle");
     default:
         return tr("Manual");
-    }
-}
-
-// A text within 0..255 stays as typed, leading zeros included.
-void PalettePanel::ClampPalette(QLineEdit* field) {
-    if (FieldNumber(field) > kHighest) {
-        SetFieldNumber(field, kHighest);
-    }
-    if (FieldNumber(field) < kLowest) {
-        SetFieldNumber(field, kLowest);
-    }
-}
-
-void PalettePanel::StepDown(QLineEdit* field) {
-    ClampPalette(field);
-    const std::int32_t value = FieldNumber(field);
-    if (value > kLowest) {
-        SetFieldNumber(field, value - 1);
-    }
-}
-
-void PalettePanel::StepUp(QLineEdit* field) {
-    ClampPalette(field);
-    const std::int32_t value = FieldNumber(field);
-    if (value < kHighest) {
-        SetFieldNumber(field, value + 1);
     }
 }
 

@@ -44,9 +44,6 @@ public:
 
 private:
     static QString presetName(int index);
-    static void ClampPalette(QLineEdit* field);
-    static void StepDown(QLineEdit* field);
-    static void StepUp(QLineEdit* field);
     void showPresetName(const QString& name);
 
     QLabel* label15_;

@@ -4,11 +4,11 @@
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "settings/EndScreenPatch.h"
-#include "settings/PreviousEndScreen.h"
-#include "settings/ScreenNumberSteps.h"
+#include "settings/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEdit.h"
 #include "ui/UserDialogs.h"
 
 #include <QLineEdit>
@@ -43,12 +43,8 @@ EndScreenPanel::EndScreenPanel(EditorContext& context) : context_(context) {
     connect(button40, &QPushButton::clicked, this, context.guard.wrap([this] { Button40Click(); }));
 }
 
-void EndScreenPanel::ShowNoEndScreen() {
-    SetFieldNumber(endscreen_, 0);
-}
-
-void EndScreenPanel::ShowEntryAddress(std::int32_t address) {
-    SetFieldNumber(endscreen_, EndScreenFromEntryAddress(address));
+void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
+    SetFieldNumber(endscreen_, screen.value_or(0));
 }
 
 void EndScreenPanel::LearnEndScreenRecord() {
@@ -57,18 +53,12 @@ void EndScreenPanel::LearnEndScreenRecord() {
     }
 }
 
-void EndScreenPanel::setClamped(std::int32_t value, std::int32_t clamped) {
-    if (clamped != value) {
-        SetFieldNumber(endscreen_, clamped);
-    }
-}
-
 void EndScreenPanel::Button38Click() {
-    SetFieldNumber(endscreen_, ScreenStepDown(FieldNumber(endscreen_)));
+    StepField(endscreen_, kEndScreenRule, StepDirection::Down);
 }
 
 void EndScreenPanel::Button39Click() {
-    SetFieldNumber(endscreen_, ScreenStepUp(FieldNumber(endscreen_)));
+    StepField(endscreen_, kEndScreenRule, StepDirection::Up);
 }
 
 bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
@@ -76,17 +66,11 @@ bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
 }
 
 void EndScreenPanel::EndscreenKeyDown() {
-    const std::int32_t value = FieldNumber(endscreen_);
-    setClamped(value, ClampToScreen(value));
+    ClampField(endscreen_, kEndScreenRule, FieldEvent::KeyDown);
 }
 
-// Unlike the other clamps this one passes over an empty field and keeps 0.
 void EndScreenPanel::EndscreenMouseMove() {
-    if (endscreen_->text().isEmpty()) {
-        return;
-    }
-    const std::int32_t value = FieldNumber(endscreen_);
-    setClamped(value, ClampToEndScreen(value));
+    ClampField(endscreen_, kEndScreenRule, FieldEvent::MouseMove);
 }
 
 QString EndScreenPanel::confirmationText() const {
@@ -96,8 +80,7 @@ QString EndScreenPanel::confirmationText() const {
 }
 
 void EndScreenPanel::Button40Click() {
-    const std::int32_t value = FieldNumber(endscreen_);
-    setClamped(value, ClampToEndScreen(value));
+    ClampField(endscreen_, kEndScreenRule, FieldEvent::Commit);
     const std::int32_t screen = FieldNumber(endscreen_);
     QWidget* window = context_.panel->window();
     if (screen == 0) {
@@ -115,39 +98,11 @@ void EndScreenPanel::Button40Click() {
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
     RomImage& image = context_.state.image;
-    const std::int32_t record = region::ScreenRecordOffset(screen);
-    const std::int32_t previous = context_.state.endScreenRecordOffset;
     const std::string patchHex = pointertext_->text().toStdString();
     RomSession session(image);
-
-    // The calls go in only once the routine they enter is complete, and the
-    // old routine goes only once no call enters it any more: a failure at any
-    // step leaves the game calling a whole routine.
-    image.Seek(record);
-    for (const std::uint8_t byte : EndScreenPatchBytes(patchHex, screen)) {
-        image.WriteByte(byte);
-    }
-    // The routine already carries the index; it is written once more on its
-    // own so the accesses run routine, index byte, calls, old record.
-    image.Seek(record + kEndScreenIndexByte);
-    image.WriteByte(static_cast<std::uint8_t>((screen - 1) & 0xFF));
-
-    for (std::size_t site = 0; site < region::kTransitionSites.size(); ++site) {
-        image.Seek(region::kTransitionSites[site]);
-        for (const std::uint8_t byte : TransitionCall(static_cast<int>(site), screen)) {
-            image.WriteByte(byte);
-        }
-    }
-
-    // The remembered record may have been given a real screen again since the
-    // patch was found there, or named by another tool's pointer.
-    if (ShouldClearPreviousEndScreen(previous, record) &&
-        RecordHoldsEndScreenRoutine(image, previous, patchHex)) {
-        image.Seek(previous);
-        for (int i = 0; i < kEndScreenPatchLength; ++i) {
-            image.WriteByte(0);
-        }
-    }
+    const std::int32_t record =
+        WriteEndScreen(image, screen, context_.state.endScreenRecordOffset, patchHex);
     session.close();
+    // Only a save that reached its end moves the record to clear next time.
     context_.state.endScreenRecordOffset = record;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct EditorContext;
 class QChar;
@@ -19,11 +20,9 @@ class EndScreenPanel : public QObject {
 public:
     explicit EndScreenPanel(EditorContext& context);
 
-    // A screen load without the marker: no end screen is set.
-    void ShowNoEndScreen();
-    // A screen load with the marker: the screen the stored entry address
-    // points into, shown unchanged even when it names no screen.
-    void ShowEntryAddress(std::int32_t address);
+    // A screen load shows the screen the last call enters, unchanged even
+    // when it names no screen; without the marker no end screen is set (0).
+    void ShowEndScreen(std::optional<std::int32_t> screen);
     // At the end of a screen load that found the marker: the first such load
     // after opening an image remembers the record that holds the patch.
     void LearnEndScreenRecord();
@@ -42,7 +41,6 @@ private:
     void Button40Click();
 
     void writeEndScreen(std::int32_t screen);
-    void setClamped(std::int32_t value, std::int32_t clamped);
     QString confirmationText() const;
 
     EditorContext& context_;

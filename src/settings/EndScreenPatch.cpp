@@ -9,6 +9,9 @@
 namespace {
 // Entry offsets inside the routine, per transition site.
 constexpr std::array<std::int32_t, 4> kSiteEntry{60, 60, 67, 0};
+
+// A call's operand is the 6502's little-endian address.
+constexpr int kHighByteShift = 8;
 } // namespace
 
 std::int32_t EndScreenEntryAddress(std::int32_t endScreen) {
@@ -31,11 +34,15 @@ std::vector<std::uint8_t> EndScreenPatchBytes(std::string_view patchHex, std::in
 std::array<std::uint8_t, 3> TransitionCall(int site, std::int32_t endScreen) {
     const std::int32_t target = EndScreenEntryAddress(endScreen) + kSiteEntry.at(site);
     return {kCallOpcode, static_cast<std::uint8_t>(target & 0xFF),
-            static_cast<std::uint8_t>((target >> 8) & 0xFF)};
+            static_cast<std::uint8_t>((target >> kHighByteShift) & 0xFF)};
 }
 
 std::int32_t EndScreenFromEntryAddress(std::int32_t entryAddress) {
     return (entryAddress - region::GameAddress(region::kRecordTableBase)) / region::kRecordSize;
+}
+
+std::int32_t EndScreenFromCallOperand(std::uint8_t low, std::uint8_t high) {
+    return EndScreenFromEntryAddress(low | (high << kHighByteShift));
 }
 
 bool RecordHoldsEndScreenRoutine(RomImage& image, std::int32_t record, std::string_view patchHex) {

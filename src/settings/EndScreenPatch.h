@@ -27,6 +27,8 @@ std::array<std::uint8_t, 3> TransitionCall(int site, std::int32_t endScreen);
 // The screen a stored entry address points into; truncates toward zero like
 // the game's own layout arithmetic, so foreign pointers give foreign numbers.
 std::int32_t EndScreenFromEntryAddress(std::int32_t entryAddress);
+// The screen named by the operand of the last call, as it lies in the image.
+std::int32_t EndScreenFromCallOperand(std::uint8_t low, std::uint8_t high);
 // Whether the record at the offset of the open image holds the routine, for
 // whichever screen its byte 4 compares with. A remembered offset may be stale
 // or foreign by the time it is used, so only this tells that clearing the

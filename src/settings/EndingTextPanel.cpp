@@ -5,6 +5,7 @@
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "settings/EndingTextBox.h"
+#include "settings/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
@@ -59,11 +60,6 @@ void EndingTextPanel::Button41Click() {
     const std::u32string text = memo1_->toPlainText().toStdU32String();
     RomImage& image = context_.state.image;
     RomSession session(image);
-    image.Seek(region::kEndingText);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(region::kEndingTextLength); ++i) {
-        // Past the text's end a position holds a space, which the game shows as a blank.
-        const std::u32string character = i < text.size() ? text.substr(i, 1) : std::u32string();
-        image.WriteByte(EncodeGameText(character, 1).front());
-    }
+    WriteEndingText(image, text);
     session.close();
 }

@@ -1,13 +1,12 @@
 #include "settings/StartScreenPanel.h"
 
 #include "editor/EditorContext.h"
-#include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "settings/ScreenNumberSteps.h"
-#include "settings/StartScreenByte.h"
+#include "settings/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEdit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,25 +35,22 @@ StartScreenPanel::StartScreenPanel(EditorContext& context) : context_(context) {
     connect(button37, &QPushButton::clicked, this, context.guard.wrap([this] { Button37Click(); }));
 }
 
-void StartScreenPanel::ShowStartScreenByte(std::uint8_t byte) {
-    if (const auto screen = DecodeStartScreen(byte)) {
+void StartScreenPanel::ShowStartScreen(std::optional<std::int32_t> screen) {
+    if (screen) {
         SetFieldNumber(startscreen_, *screen);
     }
 }
 
 void StartScreenPanel::clampField() {
-    const std::int32_t value = FieldNumber(startscreen_);
-    if (ClampToScreen(value) != value) {
-        SetFieldNumber(startscreen_, ClampToScreen(value));
-    }
+    ClampField(startscreen_, kStartScreenRule, FieldEvent::Commit);
 }
 
 void StartScreenPanel::Button35Click() {
-    SetFieldNumber(startscreen_, ScreenStepDown(FieldNumber(startscreen_)));
+    StepField(startscreen_, kStartScreenRule, StepDirection::Down);
 }
 
 void StartScreenPanel::Button36Click() {
-    SetFieldNumber(startscreen_, ScreenStepUp(FieldNumber(startscreen_)));
+    StepField(startscreen_, kStartScreenRule, StepDirection::Up);
 }
 
 bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
@@ -62,18 +58,19 @@ bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
 }
 
 void StartScreenPanel::StartscreenKeyDown() {
-    clampField();
+    ClampField(startscreen_, kStartScreenRule, FieldEvent::KeyDown);
 }
 
 void StartScreenPanel::StartscreenMouseMove() {
-    clampField();
+    ClampField(startscreen_, kStartScreenRule, FieldEvent::MouseMove);
 }
 
 void StartScreenPanel::Button37Click() {
     clampField();
+    // The clamp has just read the field, so reading it again cannot fail.
+    const std::int32_t screen = FieldNumber(startscreen_);
     RomImage& image = context_.state.image;
     RomSession session(image);
-    image.Seek(region::kStartScreen);
-    image.WriteByte(EncodeStartScreen(FieldNumber(startscreen_)));
+    WriteStartScreen(image, screen);
     session.close();
 }

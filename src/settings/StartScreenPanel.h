@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <optional>
 
 struct EditorContext;
 class QChar;
@@ -16,9 +17,9 @@ class StartScreenPanel : public QObject {
 public:
     explicit StartScreenPanel(EditorContext& context);
 
-    // A screen load decodes the stored byte here; a byte that names no screen
-    // leaves the field's text as it was.
-    void ShowStartScreenByte(std::uint8_t byte);
+    // A screen load shows the stored start screen here; a byte that names no
+    // screen leaves the field's text as it was.
+    void ShowStartScreen(std::optional<std::int32_t> screen);
     // The first load copies this field's text into the screen number.
     QLineEdit* field() const { return startscreen_; }
 

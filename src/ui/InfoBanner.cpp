@@ -1,5 +1,6 @@
 #include "ui/InfoBanner.h"
 
+#include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
@@ -19,5 +20,5 @@ InfoBanner::InfoBanner(QWidget* panel, ErrorGuard& guard) {
 
 void InfoBanner::Timer1Timer() {
     counter_ = counter_ + 1 == 3 ? 1 : counter_ + 1;
-    image49_->loadPicture(QStringLiteral("info/info%1.bmp").arg(counter_));
+    image49_->loadPicture(QString::fromStdString(BannerPicturePath(counter_)));
 }

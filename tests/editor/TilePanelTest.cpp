@@ -3,7 +3,7 @@
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
 #include "editor/EditorContext.h"
-#include "editor/TilePicture.h"
+#include "rom/PicturePaths.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"

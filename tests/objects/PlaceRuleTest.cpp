@@ -21,13 +21,3 @@ TEST(PlaceRule, ValuesOutsideTheGridNameNoPlace) {
         EXPECT_EQ(MarkerPointOf(position), std::nullopt) << position;
     }
 }
-
-TEST(PlaceRule, ClampKeepsPlacesAndBoundsTheRest) {
-    const struct {
-        std::int32_t value;
-        std::int32_t clamped;
-    } cases[] = {{0, 0}, {191, 191}, {192, 191}, {999, 191}, {-1, 0}, {-500, 0}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(ClampedPosition(c.value), c.clamped) << c.value;
-    }
-}

@@ -4,6 +4,7 @@
 #include "SettingsPanelFixture.h"
 #include "rom/RegionMap.h"
 #include "settings/EndScreenPatch.h"
+#include "settings/GameSettings.h"
 
 #include <QLabel>
 
@@ -25,16 +26,18 @@ protected:
         };
     }
 
-    // What a screen load does with the marker and pointer bytes on disk.
+    // What a screen load does with the marker and pointer bytes on disk,
+    // through an image of its own so that no observer of the state's sees it.
     void loadEndScreen() {
-        const Bytes bytes = imageBytes();
-        if (bytes[region::kEndScreenMarker] != kCallOpcode) {
-            endScreen.ShowNoEndScreen();
-            return;
+        RomImage image;
+        image.setPath(imagePath().string());
+        RomSession session(image);
+        const std::optional<std::int32_t> screen = ReadEndScreen(image);
+        session.close();
+        endScreen.ShowEndScreen(screen);
+        if (screen) {
+            endScreen.LearnEndScreenRecord();
         }
-        endScreen.ShowEntryAddress(bytes[region::kEntryAddressLow] +
-                                   256 * bytes[region::kEntryAddressHigh]);
-        endScreen.LearnEndScreenRecord();
     }
 
     void saveAnsweringYes(const char* screen) {

@@ -2,6 +2,7 @@
 
 #include "SettingsPanelFixture.h"
 #include "rom/RegionMap.h"
+#include "settings/StartScreenByte.h"
 
 #include <QLabel>
 
@@ -44,12 +45,12 @@ TEST_F(StartScreenPanelTest, ByteDecodesToItsScreenOrLeavesTheText) {
     } cases[] = {{0x10, "55"}, {0x00, "39"}, {0xDA, "1"}, {0xFF, "38"}, {0x59, "128"}};
     for (const auto& c : cases) {
         startscreen->setText("77");
-        startScreen.ShowStartScreenByte(c.byte);
+        startScreen.ShowStartScreen(DecodeStartScreen(c.byte));
         EXPECT_EQ(startscreen->text(), c.shown) << int(c.byte);
     }
     startscreen->setText("55");
     for (int byte = 0x5A; byte <= 0xD9; ++byte) {
-        startScreen.ShowStartScreenByte(static_cast<std::uint8_t>(byte));
+        startScreen.ShowStartScreen(DecodeStartScreen(static_cast<std::uint8_t>(byte)));
         EXPECT_EQ(startscreen->text(), "55") << byte;
     }
 }
