@@ -17,7 +17,6 @@
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
@@ -82,7 +81,7 @@ ExchangeControls FindExchangeControls(QWidget* panel, const TilePanel& tiles) {
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     : QWidget(parent), language_(languageFlag), panel1_(new QFrame(this)),
-      guard_(this, dialogs), context_{panel1_, guard_, dialogs, state_} {
+      guard_(this, dialogs), context_{panel1_, guard_, dialogs, image_, startFolder_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
     panel1_->setObjectName(QStringLiteral("Panel1"));
@@ -97,22 +96,24 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     palettes_ = std::make_unique<PalettePanel>(context_);
     navigation_ = std::make_unique<ScreenNavigation>(context_);
     startScreen_ = std::make_unique<StartScreenPanel>(context_);
-    endScreen_ = std::make_unique<EndScreenPanel>(context_);
+    endScreen_ = std::make_unique<EndScreenPanel>(context_, navigation_->field());
     endingText_ = std::make_unique<EndingTextPanel>(context_);
-    opener_ = std::make_unique<RomOpener>(context_);
+    opener_ = std::make_unique<RomOpener>(context_, screen_);
     const ScreenPanels panels{*tiles_,      *message_,     *objects_,   *palettes_,
                               *navigation_, *startScreen_, *endScreen_, *endingText_};
-    saver_ = std::make_unique<ScreenSaver>(context_, panels);
-    loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
+    saver_ = std::make_unique<ScreenSaver>(context_, screen_, panels);
+    loader_ = std::make_unique<ScreenLoader>(context_, screen_, panels, saver_->button());
     exchange_ = std::make_unique<ExchangePanel>(context_, FindExchangeControls(panel1_, *tiles_));
     banner_ = std::make_unique<InfoBanner>(panel1_, guard_);
     about_ = std::make_unique<AboutButton>(panel1_, guard_, dialogs);
 
-    const auto reload = [this] { loader_->Button1Click(); };
-    opener_->reloadScreen = reload;
-    navigation_->reloadScreen = reload;
-    endScreen_->reloadScreen = reload;
-    endScreen_->currentScreenText = [this] { return navigation_->field()->text(); };
+    opener_->setImageButtons(QList<QPushButton*>{loader_->button()}
+                             << navigation_->imageButtons() << saver_->button()
+                             << exchange_->imageButtons() << startScreen_->imageButtons()
+                             << endScreen_->imageButtons() << endingText_->imageButtons());
+    connect(opener_.get(), &RomOpener::imageOpened, this, &MainWindow::showOpenedImage);
+    connect(navigation_.get(), &ScreenNavigation::screenStepped, this, &MainWindow::reloadScreen);
+    connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
@@ -138,7 +139,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::FormCreate() {
     language_.ApplyStartupTexts(panel1_);
     endingText_->ShowInstructionText();
-    state_.startDirectory = QDir::currentPath();
+    startFolder_.Remember();
     palettes_->ResetPresetIndex();
     tiles_->HideFrames();
     guard_.run([this] {
@@ -148,6 +149,17 @@ void MainWindow::FormCreate() {
         objects_->ShowStartupItemPictures();
         objects_->PlaceMarkersAtStart();
     });
+}
+
+// An operation that ends in a reload runs it as its last step; a failing reload shows its message
+// here, and nothing of the operation is left to skip.
+void MainWindow::reloadScreen() {
+    guard_.run([this] { loader_->Button1Click(); });
+}
+
+void MainWindow::showOpenedImage() {
+    endScreen_->ForgetEndScreenRecord();
+    reloadScreen();
 }
 
 // Both imports end here: the screen as the controls now hold it goes into the image, and the

@@ -3,9 +3,11 @@
 // own controls and handlers.
 #pragma once
 
-#include "editor/EditorContext.h"
+#include "editor/ScreenState.h"
+#include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/PanelContext.h"
 
 #include <QWidget>
 #include <memory>
@@ -38,7 +40,10 @@ public:
     ~MainWindow() override;
 
     QFrame* panel() const { return panel1_; }
-    EditorState& state() { return state_; }
+    RomImage& image() { return image_; }
+    const ScreenState& screenState() const { return screen_; }
+    const StartFolder& startFolder() const { return startFolder_; }
+    const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
 
 protected:
@@ -47,15 +52,19 @@ protected:
 
 private:
     void FormCreate();
+    void reloadScreen();
+    void showOpenedImage();
     void saveAndReloadScreen();
     void arrangeStacking();
     void arrangeFocusOrder();
 
     InterfaceLanguage language_;
-    EditorState state_;
+    RomImage image_;
+    StartFolder startFolder_;
+    ScreenState screen_;
     QFrame* panel1_;
     ErrorGuard guard_;
-    EditorContext context_;
+    PanelContext context_;
 
     std::unique_ptr<TilePanel> tiles_;
     std::unique_ptr<MessageField> message_;

@@ -1,8 +1,8 @@
 #include "editor/MessageField.h"
 
-#include "editor/EditorContext.h"
 #include "rom/GameText.h"
 #include "ui/Controls.h"
+#include "ui/PanelContext.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -15,7 +15,7 @@ QString Padded(const QString& text) {
 
 } // namespace
 
-MessageField::MessageField(EditorContext& context) {
+MessageField::MessageField(PanelContext& context) {
     MakeLabel(context.panel, QStringLiteral("Label4"), QStringLiteral("Screen message:"), 8, 247);
     edit2_ = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
                            QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);

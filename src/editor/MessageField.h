@@ -8,13 +8,13 @@
 #include <array>
 
 class QLineEdit;
-struct EditorContext;
+struct PanelContext;
 
 class MessageField : public QObject {
     Q_OBJECT
 
 public:
-    explicit MessageField(EditorContext& context);
+    explicit MessageField(PanelContext& context);
 
     QLineEdit* field() const { return edit2_; }
     void ShowCodes(const std::array<std::uint8_t, ScreenRecord::kMessageLength>& codes);

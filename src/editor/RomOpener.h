@@ -1,24 +1,32 @@
 // Open ROM: binds the image the user picks and shows its start screen.
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <functional>
 
 class QPushButton;
-struct EditorContext;
+struct PanelContext;
+struct ScreenState;
 
 class RomOpener : public QObject {
     Q_OBJECT
 
 public:
-    explicit RomOpener(EditorContext& context);
+    RomOpener(PanelContext& context, ScreenState& screen);
 
     QPushButton* button() const { return button2_; }
+    // The buttons that wait, disabled, for an image; Open ROM enables them in this order.
+    void setImageButtons(const QList<QPushButton*>& buttons) { imageButtons_ = buttons; }
     void Button2Click();
 
-    std::function<void()> reloadScreen;
+signals:
+    // The image is open and its buttons enabled: the window forgets the end screen learnt from
+    // the previous image and loads the start screen of this one.
+    void imageOpened();
 
 private:
-    EditorContext& context_;
+    PanelContext& context_;
+    ScreenState& screen_;
     QPushButton* button2_;
+    QList<QPushButton*> imageButtons_;
 };

@@ -1,12 +1,12 @@
 #include "editor/ScreenLoader.h"
 
-#include "editor/EditorContext.h"
 #include "editor/MessageField.h"
 #include "editor/ScreenNavigation.h"
 #include "editor/TilePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
 #include "rom/RegionMap.h"
+#include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "settings/EndScreenPanel.h"
 #include "settings/EndingTextPanel.h"
@@ -14,12 +14,14 @@
 #include "settings/StartScreenPanel.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-ScreenLoader::ScreenLoader(EditorContext& context, ScreenPanels panels, QPushButton* saveButton)
-    : context_(context), panels_(panels), saveButton_(saveButton) {
+ScreenLoader::ScreenLoader(PanelContext& context, ScreenState& screen, ScreenPanels panels,
+                           QPushButton* saveButton)
+    : context_(context), screen_(screen), panels_(panels), saveButton_(saveButton) {
     button1_ = MakeButton(context.panel, QStringLiteral("Button1"), QStringLiteral("Reload screen"),
                           QRect(80, 544, 83, 25));
     button1_->setToolTip(QStringLiteral("Reload current screen"));
@@ -28,9 +30,9 @@ ScreenLoader::ScreenLoader(EditorContext& context, ScreenPanels panels, QPushBut
 }
 
 void ScreenLoader::Button1Click() {
-    EditorState& state = context_.state;
-    RomImage& image = state.image;
-    EnterStartDirectory(state);
+    ScreenState& state = screen_;
+    RomImage& image = context_.image;
+    context_.startFolder.Enter();
     RomSession session(image);
 
     panels_.startScreen.ShowStartScreen(ReadStartScreen(image));
@@ -69,7 +71,7 @@ void ScreenLoader::Button1Click() {
 }
 
 void ScreenLoader::readGameWideSettings() {
-    RomImage& image = context_.state.image;
+    RomImage& image = context_.image;
     panels_.endingText.Clear();
     ReadEndingText(image, [this](std::uint8_t code) { panels_.endingText.AppendCode(code); });
     panels_.endScreen.ShowEndScreen(ReadEndScreen(image));

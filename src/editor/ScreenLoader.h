@@ -4,17 +4,19 @@
 #pragma once
 
 #include "editor/ScreenPanels.h"
+#include "editor/ScreenState.h"
 
 #include <QObject>
 
 class QPushButton;
-struct EditorContext;
+struct PanelContext;
 
 class ScreenLoader : public QObject {
     Q_OBJECT
 
 public:
-    ScreenLoader(EditorContext& context, ScreenPanels panels, QPushButton* saveButton);
+    ScreenLoader(PanelContext& context, ScreenState& screen, ScreenPanels panels,
+                 QPushButton* saveButton);
 
     QPushButton* button() const { return button1_; }
     void Button1Click();
@@ -22,7 +24,8 @@ public:
 private:
     void readGameWideSettings();
 
-    EditorContext& context_;
+    PanelContext& context_;
+    ScreenState& screen_;
     ScreenPanels panels_;
     QPushButton* saveButton_;
     QPushButton* button1_;

@@ -1,16 +1,16 @@
 #include "editor/ScreenNavigation.h"
 
-#include "editor/EditorContext.h"
 #include "rom/NumberFieldRule.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/NumberFieldEdit.h"
+#include "ui/PanelContext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-ScreenNavigation::ScreenNavigation(EditorContext& context) {
+ScreenNavigation::ScreenNavigation(PanelContext& context) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label1"), QStringLiteral("Screen number"), 184, 527);
     button3_ =
@@ -51,13 +51,12 @@ void ScreenNavigation::Edit1MouseMove() {
     ClampField(edit1_, kScreenNumberRule, FieldEvent::MouseMove);
 }
 
-// Both buttons reload even when the number stood at its bound.
 void ScreenNavigation::Button3Click() {
     StepField(edit1_, kScreenNumberRule, StepDirection::Down);
-    reloadScreen();
+    emit screenStepped();
 }
 
 void ScreenNavigation::Button4Click() {
     StepField(edit1_, kScreenNumberRule, StepDirection::Up);
-    reloadScreen();
+    emit screenStepped();
 }

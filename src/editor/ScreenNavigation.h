@@ -2,26 +2,29 @@
 // 128 screens; every step loads the screen at once.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
-struct EditorContext;
+struct PanelContext;
 
 class ScreenNavigation : public QObject {
     Q_OBJECT
 
 public:
-    explicit ScreenNavigation(EditorContext& context);
+    explicit ScreenNavigation(PanelContext& context);
 
     QLineEdit* field() const { return edit1_; }
     void setScreenText(const QString& text);
     // Keeps the number within 1..128 in the field itself and returns it.
     std::int32_t BoundScreenNumber();
+    QList<QPushButton*> imageButtons() const { return {button3_, button4_}; }
 
-    std::function<void()> reloadScreen;
+signals:
+    // Every step loads the screen at once, also when the number stood at its bound.
+    void screenStepped();
 
 private:
     bool Edit1KeyPress(QChar typed) const;

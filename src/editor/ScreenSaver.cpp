@@ -1,6 +1,5 @@
 #include "editor/ScreenSaver.h"
 
-#include "editor/EditorContext.h"
 #include "editor/MessageField.h"
 #include "editor/TilePanel.h"
 #include "objects/ObjectsPanel.h"
@@ -8,14 +7,16 @@
 #include "rom/EditorError.h"
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"
+#include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 
 #include <QPushButton>
 
-ScreenSaver::ScreenSaver(EditorContext& context, ScreenPanels panels)
-    : context_(context), panels_(panels) {
+ScreenSaver::ScreenSaver(PanelContext& context, const ScreenState& screen, ScreenPanels panels)
+    : context_(context), screen_(screen), panels_(panels) {
     button5_ = MakeButton(context.panel, QStringLiteral("Button5"), QStringLiteral("Save screen"),
                           QRect(357, 544, 73, 25));
     button5_->setToolTip(QStringLiteral("Save the current screen to a ROM"));
@@ -24,7 +25,7 @@ ScreenSaver::ScreenSaver(EditorContext& context, ScreenPanels panels)
 }
 
 void ScreenSaver::Button5Click() {
-    const EditorState& state = context_.state;
+    const ScreenState& state = screen_;
     switch (state.loadedRecord) {
     case LoadedRecord::None:
         // Before a load has chosen a record of this image the offset names none of its screens.
@@ -32,10 +33,9 @@ void ScreenSaver::Button5Click() {
     case LoadedRecord::Partial:
         // The fields still hold parts of the screen shown before: writing them would put that
         // screen over this one's record.
-        throw EditorError(
-            tr("Screen %1 was only partly loaded and cannot be saved")
-                .arg((state.currentRecordOffset - region::kRecordTableBase) / region::kRecordSize)
-                .toStdString());
+        throw EditorError(tr("Screen %1 was only partly loaded and cannot be saved")
+                              .arg(region::ScreenOfRecordOffset(state.currentRecordOffset))
+                              .toStdString());
     case LoadedRecord::Whole:
         break;
     }
@@ -48,7 +48,7 @@ void ScreenSaver::Button5Click() {
     panels_.palettes.StoreInto(record);
     record.message = panels_.message.Encode();
 
-    RomImage& image = context_.state.image;
+    RomImage& image = context_.image;
     RomSession session(image);
     WriteScreenRecord(image, state.currentRecordOffset, record);
     panels_.message.PadToFullLength();

@@ -5,23 +5,25 @@
 #pragma once
 
 #include "editor/ScreenPanels.h"
+#include "editor/ScreenState.h"
 
 #include <QObject>
 
 class QPushButton;
-struct EditorContext;
+struct PanelContext;
 
 class ScreenSaver : public QObject {
     Q_OBJECT
 
 public:
-    ScreenSaver(EditorContext& context, ScreenPanels panels);
+    ScreenSaver(PanelContext& context, const ScreenState& screen, ScreenPanels panels);
 
     QPushButton* button() const { return button5_; }
     void Button5Click();
 
 private:
-    EditorContext& context_;
+    PanelContext& context_;
+    const ScreenState& screen_;
     ScreenPanels panels_;
     QPushButton* button5_;
 };

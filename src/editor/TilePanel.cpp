@@ -1,10 +1,10 @@
 #include "editor/TilePanel.h"
 
-#include "editor/EditorContext.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/HexFieldText.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
 
@@ -31,7 +31,7 @@ QImage solidSquare(const QColor& colour) {
 
 } // namespace
 
-TilePanel::TilePanel(EditorContext& context) : context_(context) {
+TilePanel::TilePanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     green_ = MakePictureBox(panel, QStringLiteral("Green"), QRect(272, 232, kFrameSize, kFrameSize),
                             false);

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 class PictureBox;
 class StringTable;
 
@@ -16,7 +16,7 @@ class TilePanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit TilePanel(EditorContext& context);
+    explicit TilePanel(PanelContext& context);
 
     // Loads the code's picture into the cell, then records the code; a picture that fails to load
     // stops it before either changes.
@@ -41,7 +41,7 @@ public:
     void Button10Click();
 
 private:
-    EditorContext& context_;
+    PanelContext& context_;
     PictureBox* red_;
     PictureBox* green_;
     StringTable* stringGrid1_;

@@ -1,6 +1,5 @@
 #include "exchange/ExchangePanel.h"
 
-#include "editor/EditorContext.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/MapFile.h"
@@ -9,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogFilter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
 #include "ui/UserDialogs.h"
@@ -45,7 +45,7 @@ QString Picture(const std::string& path) {
 
 } // namespace
 
-ExchangePanel::ExchangePanel(EditorContext& context, const ExchangeControls& controls)
+ExchangePanel::ExchangePanel(PanelContext& context, const ExchangeControls& controls)
     : context_(context), controls_(controls) {
     struct Design {
         const char* name;
@@ -70,6 +70,7 @@ ExchangePanel::ExchangePanel(EditorContext& context, const ExchangeControls& con
                                          QLatin1String(design.caption), design.geometry);
         button->setToolTip(QLatin1String(design.hint));
         button->setEnabled(false);
+        buttons_ << button;
         const auto handler = design.handler;
         connect(button, &QPushButton::clicked, this,
                 context.guard.wrap([this, handler] { (this->*handler)(); }));
@@ -90,17 +91,14 @@ void ExchangePanel::Button27Click() {
             cells.push_back(EncodeExchangeLine(table.cellText(column, row)));
         }
     }
-    WriteExchangeFile(ImagePathForFiles(*chosen),
+    WriteExchangeFile(PathForFiles(*chosen),
                       WriteMapFile(table.tableColumns(), table.tableRows(), cells));
 }
 
 void ExchangePanel::Button28Click() {
-    const auto chosen =
-        context_.dialogs.chooseFileToOpen(context_.panel->window(), tr(" Please, open map file..."),
-                                          QtFileFilter(tr("Map files|*.map")));
-    EnterStartDirectory(context_.state);
+    const auto chosen = askForFileToOpen(tr(" Please, open map file..."), tr("Map files|*.map"));
     if (chosen) {
-        const std::string bytes = ReadExchangeFile(ImagePathForFiles(*chosen));
+        const std::string bytes = ReadExchangeFile(PathForFiles(*chosen));
         TableReceiver receiver(*controls_.tileTable);
         ReadMapFile(bytes, receiver);
         showCellPictures();
@@ -119,14 +117,14 @@ void ExchangePanel::Button33Click() {
     for (std::size_t line = 0; line < lines.size(); ++line) {
         lines[line] = EncodeExchangeLine(controls_.fields[line]->text());
     }
-    WriteExchangeFile(ImagePathForFiles(*chosen), WriteTpieFile(lines));
+    WriteExchangeFile(PathForFiles(*chosen), WriteTpieFile(lines));
 }
 
 void ExchangePanel::Button34Click() {
     const auto chosen = askForFileToOpen(tr(" Please, open Text/Palette/Item/Enemies file..."),
                                          tr("Text/Palette/Item/Enemies files|*.tpie"));
     if (chosen) {
-        const TpieLines lines = ReadTpieFile(ReadExchangeFile(ImagePathForFiles(*chosen)));
+        const TpieLines lines = ReadTpieFile(ReadExchangeFile(PathForFiles(*chosen)));
         for (std::size_t line = 0; line < lines.size(); ++line) {
             controls_.fields[line]->setText(DecodeExchangeLine(lines[line]));
         }
@@ -142,7 +140,7 @@ std::optional<QString> ExchangePanel::askForFileToSave(const QString& title,
                                                        const QString& defaultSuffix) {
     const auto chosen = context_.dialogs.chooseFileToSave(context_.panel->window(), title,
                                                           QtFileFilter(pipeFilter), defaultSuffix);
-    EnterStartDirectory(context_.state);
+    context_.startFolder.Enter();
     return chosen;
 }
 
@@ -150,7 +148,7 @@ std::optional<QString> ExchangePanel::askForFileToOpen(const QString& title,
                                                        const QString& pipeFilter) {
     const auto chosen = context_.dialogs.chooseFileToOpen(context_.panel->window(), title,
                                                           QtFileFilter(pipeFilter));
-    EnterStartDirectory(context_.state);
+    context_.startFolder.Enter();
     return chosen;
 }
 

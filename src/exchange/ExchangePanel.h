@@ -6,12 +6,13 @@
 
 #include "exchange/TpieFile.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
 
-struct EditorContext;
+struct PanelContext;
 class PictureBox;
 class QLineEdit;
 class QPushButton;
@@ -37,7 +38,9 @@ class ExchangePanel : public QObject {
     Q_OBJECT
 
 public:
-    ExchangePanel(EditorContext& context, const ExchangeControls& controls);
+    ExchangePanel(PanelContext& context, const ExchangeControls& controls);
+
+    QList<QPushButton*> imageButtons() const { return buttons_; }
 
     // Export map, Import map, Export T/P/I/E, Import T/P/I/E.
     void Button27Click();
@@ -56,6 +59,7 @@ private:
     void showCellPictures();
     void showImportedObjectPictures();
 
-    EditorContext& context_;
+    PanelContext& context_;
     ExchangeControls controls_;
+    QList<QPushButton*> buttons_;
 };

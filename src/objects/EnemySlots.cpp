@@ -1,11 +1,11 @@
 #include "objects/EnemySlots.h"
 
-#include "editor/EditorContext.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/HexFieldText.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
 #include <QLineEdit>
@@ -42,8 +42,7 @@ constexpr std::int32_t kLastPickableId = 15;
 
 } // namespace
 
-EnemySlots::EnemySlots(EditorContext& context,
-                       const std::array<PictureBox*, kEnemyCount>& markers) {
+EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEnemyCount>& markers) {
     QWidget* panel = context.panel;
     for (int enemy = 0; enemy < kEnemyCount; ++enemy) {
         const RowLayout& layout = kLayout[enemy];

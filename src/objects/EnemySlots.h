@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 class PictureBox;
 class QLineEdit;
 
@@ -21,7 +21,7 @@ public:
 
     // The markers belong to the placement grid; these slots only give them their pictures.
     // Enemy j (1..4) is at index j - 1 everywhere below.
-    EnemySlots(EditorContext& context, const std::array<PictureBox*, kEnemyCount>& markers);
+    EnemySlots(PanelContext& context, const std::array<PictureBox*, kEnemyCount>& markers);
 
     void ShowStartupPictures();
     void SetLoadedId(int enemy, std::uint8_t enemyId);

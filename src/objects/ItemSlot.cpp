@@ -1,12 +1,12 @@
 #include "objects/ItemSlot.h"
 
-#include "editor/EditorContext.h"
 #include "objects/ItemIdRule.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/HexFieldText.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>
@@ -21,7 +21,7 @@ QString ItemPicture(const QString& hexId) {
 
 } // namespace
 
-ItemSlot::ItemSlot(EditorContext& context, PictureBox* marker) : marker_(marker) {
+ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker) : marker_(marker) {
     QWidget* panel = context.panel;
     nameLabel_ = MakeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Item: None"), 8, 310);
     MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Item destination"), 184, 310);

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class ItemSlot : public QObject {
 
 public:
     // The marker belongs to the placement grid; this slot only gives it its picture.
-    ItemSlot(EditorContext& context, PictureBox* marker);
+    ItemSlot(PanelContext& context, PictureBox* marker);
 
     void ShowStartupPictures();
     void SetLoadedId(std::uint8_t itemId);

@@ -18,7 +18,7 @@ std::uint8_t LowByte(std::int32_t value) {
 
 } // namespace
 
-ObjectsPanel::ObjectsPanel(EditorContext& context, QObject* parent)
+ObjectsPanel::ObjectsPanel(PanelContext& context, QObject* parent)
     : QObject(parent), grid_(context), item_(context, grid_.marker(PlacementGrid::kItemSlot)),
       enemies_(context, EnemyMarkers(grid_)) {}
 

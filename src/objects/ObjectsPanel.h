@@ -9,14 +9,14 @@
 
 #include <QObject>
 
-struct EditorContext;
+struct PanelContext;
 struct ScreenRecord;
 
 class ObjectsPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit ObjectsPanel(EditorContext& context, QObject* parent = nullptr);
+    explicit ObjectsPanel(PanelContext& context, QObject* parent = nullptr);
 
     // Window creation.
     void ShowStartupEnemyPictures();

@@ -1,12 +1,12 @@
 #include "objects/PlacementGrid.h"
 
-#include "editor/EditorContext.h"
 #include "objects/MarkerPlacement.h"
 #include "objects/PlaceRule.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/NumberFieldEdit.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
 #include <QCheckBox>
@@ -50,7 +50,7 @@ constexpr int kMarkerSize = 16;
 
 } // namespace
 
-PlacementGrid::PlacementGrid(EditorContext& context) {
+PlacementGrid::PlacementGrid(PanelContext& context) {
     QWidget* panel = context.panel;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const SlotLayout& layout = kLayout[slot];

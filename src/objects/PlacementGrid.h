@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 class PictureBox;
 class QCheckBox;
 class QLineEdit;
@@ -23,7 +23,7 @@ public:
     static constexpr int kItemSlot = 0;
     static constexpr int kSlotCount = 5;
 
-    explicit PlacementGrid(EditorContext& context);
+    explicit PlacementGrid(PanelContext& context);
 
     PictureBox* marker(int slot) const { return slots_[slot].marker; }
 

@@ -1,12 +1,12 @@
 #include "palettes/PalettePanel.h"
 
-#include "editor/EditorContext.h"
 #include "palettes/PalettePresets.h"
 #include "rom/ScreenRecord.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/NumberFieldEdit.h"
+#include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ constexpr std::int32_t kByteMask = 0xFF;
 
 } // namespace
 
-PalettePanel::PalettePanel(EditorContext& context) {
+PalettePanel::PalettePanel(PanelContext& context) {
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
 

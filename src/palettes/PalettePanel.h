@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 struct ScreenRecord;
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class PalettePanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit PalettePanel(EditorContext& context);
+    explicit PalettePanel(PanelContext& context);
 
     // Window creation: nothing chosen or matched yet.
     void ResetPresetIndex();

@@ -35,6 +35,11 @@ constexpr std::int32_t ScreenRecordOffset(std::int32_t screen) {
     return kRecordTableBase + kRecordSize * screen;
 }
 
+// The screen whose record starts at the offset; offsets between records give the one before.
+constexpr std::int32_t ScreenOfRecordOffset(std::int32_t recordOffset) {
+    return (recordOffset - kRecordTableBase) / kRecordSize;
+}
+
 constexpr std::int32_t GameAddress(std::int32_t fileOffset) {
     return fileOffset + kGameAddressBias;
 }

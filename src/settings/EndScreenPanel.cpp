@@ -1,6 +1,5 @@
 #include "settings/EndScreenPanel.h"
 
-#include "editor/EditorContext.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "settings/EndScreenPatch.h"
@@ -9,25 +8,27 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/NumberFieldEdit.h"
+#include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
 
-EndScreenPanel::EndScreenPanel(EditorContext& context) : context_(context) {
+EndScreenPanel::EndScreenPanel(PanelContext& context, const QLineEdit* screenNumberField)
+    : context_(context), screenNumberField_(screenNumberField) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label17"), QStringLiteral("    End screen"), 718, 409);
-    QPushButton* button40 =
+    button40_ =
         MakeButton(panel, QStringLiteral("Button40"), QStringLiteral("Save"), {624, 423, 83, 25});
-    QPushButton* button38 =
+    button38_ =
         MakeButton(panel, QStringLiteral("Button38"), QStringLiteral("<"), {712, 423, 25, 25});
     FieldHooks* hooks = nullptr;
     endscreen_ = MakeNumberField(panel, QStringLiteral("Endscreen"), QStringLiteral("0"), 743, 423,
                                  context.guard, &hooks);
-    QPushButton* button39 =
+    button39_ =
         MakeButton(panel, QStringLiteral("Button39"), QStringLiteral(">"), {790, 423, 25, 25});
-    for (QPushButton* button : {button38, button39, button40}) {
+    for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
     }
     pointertext_ =
@@ -38,9 +39,12 @@ EndScreenPanel::EndScreenPanel(EditorContext& context) : context_(context) {
     hooks->charTyped = [this](QChar typed) { return EndscreenKeyPress(typed); };
     hooks->keyDown = [this] { EndscreenKeyDown(); };
     hooks->mouseMove = [this] { EndscreenMouseMove(); };
-    connect(button38, &QPushButton::clicked, this, context.guard.wrap([this] { Button38Click(); }));
-    connect(button39, &QPushButton::clicked, this, context.guard.wrap([this] { Button39Click(); }));
-    connect(button40, &QPushButton::clicked, this, context.guard.wrap([this] { Button40Click(); }));
+    connect(button38_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button38Click(); }));
+    connect(button39_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button39Click(); }));
+    connect(button40_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button40Click(); }));
 }
 
 void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
@@ -48,8 +52,8 @@ void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
 }
 
 void EndScreenPanel::LearnEndScreenRecord() {
-    if (context_.state.endScreenRecordOffset == 0) {
-        context_.state.endScreenRecordOffset = region::ScreenRecordOffset(FieldNumber(endscreen_));
+    if (endScreenRecordOffset_ == 0) {
+        endScreenRecordOffset_ = region::ScreenRecordOffset(FieldNumber(endscreen_));
     }
 }
 
@@ -91,18 +95,17 @@ void EndScreenPanel::Button40Click() {
         }
         writeEndScreen(screen);
     }
-    if (currentScreenText && reloadScreen && endscreen_->text() == currentScreenText()) {
-        reloadScreen();
+    if (screenNumberField_ != nullptr && endscreen_->text() == screenNumberField_->text()) {
+        emit reloadRequested();
     }
 }
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
-    RomImage& image = context_.state.image;
+    RomImage& image = context_.image;
     const std::string patchHex = pointertext_->text().toStdString();
     RomSession session(image);
-    const std::int32_t record =
-        WriteEndScreen(image, screen, context_.state.endScreenRecordOffset, patchHex);
+    const std::int32_t record = WriteEndScreen(image, screen, endScreenRecordOffset_, patchHex);
     session.close();
     // Only a save that reached its end moves the record to clear next time.
-    context_.state.endScreenRecordOffset = record;
+    endScreenRecordOffset_ = record;
 }

@@ -4,21 +4,23 @@
 // own Save, clearing the record that held the previous one.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-struct EditorContext;
+struct PanelContext;
 class QChar;
 class QLineEdit;
+class QPushButton;
 
 class EndScreenPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit EndScreenPanel(EditorContext& context);
+    // Save reloads the screen when the end screen is the one the screen number field shows.
+    EndScreenPanel(PanelContext& context, const QLineEdit* screenNumberField);
 
     // A screen load shows the screen the last call enters, unchanged even
     // when it names no screen; without the marker no end screen is set (0).
@@ -26,11 +28,13 @@ public:
     // At the end of a screen load that found the marker: the first such load
     // after opening an image remembers the record that holds the patch.
     void LearnEndScreenRecord();
+    // A newly opened image has its end screen learnt afresh.
+    void ForgetEndScreenRecord() { endScreenRecordOffset_ = 0; }
+    std::int32_t endScreenRecordOffset() const { return endScreenRecordOffset_; }
+    QList<QPushButton*> imageButtons() const { return {button38_, button39_, button40_}; }
 
-    // The text of the screen number field, and a run of Reload screen: Save
-    // reloads when the end screen is the screen shown.
-    std::function<QString()> currentScreenText;
-    std::function<void()> reloadScreen;
+signals:
+    void reloadRequested();
 
 private:
     void Button38Click();
@@ -43,7 +47,14 @@ private:
     void writeEndScreen(std::int32_t screen);
     QString confirmationText() const;
 
-    EditorContext& context_;
+    PanelContext& context_;
     QLineEdit* endscreen_ = nullptr;
     QLineEdit* pointertext_ = nullptr;
+    const QLineEdit* screenNumberField_;
+    QPushButton* button38_ = nullptr;
+    QPushButton* button39_ = nullptr;
+    QPushButton* button40_ = nullptr;
+    // The record that holds the routine the calls enter: learnt at the first load that finds the
+    // calls, moved by each save. 0 while none is known.
+    std::int32_t endScreenRecordOffset_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "settings/EndingTextPanel.h"
 
-#include "editor/EditorContext.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -9,12 +8,13 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/PanelContext.h"
 
 #include <QPushButton>
 #include <QTextCursor>
 #include <string>
 
-EndingTextPanel::EndingTextPanel(EditorContext& context) : context_(context) {
+EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     memo1_ = new EndingTextBox(panel, region::kEndingTextLength);
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -27,13 +27,14 @@ EndingTextPanel::EndingTextPanel(EditorContext& context) : context_(context) {
     memo1_->setTabChangesFocus(true);
     memo1_->setToolTip(QString::fromStdU32String(GameCharacterList()));
 
-    QPushButton* button41 = MakeButton(panel, QStringLiteral("Button41"),
-                                       QStringLiteral("Save Ending text"), {624, 508, 190, 25});
-    button41->setEnabled(false);
+    button41_ = MakeButton(panel, QStringLiteral("Button41"), QStringLiteral("Save Ending text"),
+                           {624, 508, 190, 25});
+    button41_->setEnabled(false);
 
     FieldHooks* hooks = FieldHooks::attach(memo1_, &context.guard);
     hooks->charTyped = [this](QChar typed) { return Memo1KeyPress(typed); };
-    connect(button41, &QPushButton::clicked, this, context.guard.wrap([this] { Button41Click(); }));
+    connect(button41_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button41Click(); }));
 }
 
 void EndingTextPanel::ShowInstructionText() {
@@ -58,7 +59,7 @@ bool EndingTextPanel::Memo1KeyPress(QChar typed) {
 
 void EndingTextPanel::Button41Click() {
     const std::u32string text = memo1_->toPlainText().toStdU32String();
-    RomImage& image = context_.state.image;
+    RomImage& image = context_.image;
     RomSession session(image);
     WriteEndingText(image, text);
     session.close();

@@ -4,18 +4,20 @@
 // user writes back with its own Save.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
 
-struct EditorContext;
+struct PanelContext;
 class EndingTextBox;
 class QChar;
+class QPushButton;
 
 class EndingTextPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit EndingTextPanel(EditorContext& context);
+    explicit EndingTextPanel(PanelContext& context);
 
     // Window creation puts the instruction text in the box; the first screen
     // load replaces it.
@@ -24,11 +26,13 @@ public:
     // one as it reads them, so a load that stops part-way leaves part of it.
     void Clear();
     void AppendCode(std::uint8_t code);
+    QList<QPushButton*> imageButtons() const { return {button41_}; }
 
 private:
     bool Memo1KeyPress(QChar typed);
     void Button41Click();
 
-    EditorContext& context_;
+    PanelContext& context_;
     EndingTextBox* memo1_ = nullptr;
+    QPushButton* button41_ = nullptr;
 };

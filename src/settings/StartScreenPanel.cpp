@@ -1,38 +1,41 @@
 #include "settings/StartScreenPanel.h"
 
-#include "editor/EditorContext.h"
 #include "rom/RomImage.h"
 #include "settings/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/NumberFieldEdit.h"
+#include "ui/PanelContext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-StartScreenPanel::StartScreenPanel(EditorContext& context) : context_(context) {
+StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label16"), QStringLiteral("    Start screen"), 716, 370);
-    QPushButton* button37 =
+    button37_ =
         MakeButton(panel, QStringLiteral("Button37"), QStringLiteral("Save"), {624, 384, 83, 25});
-    QPushButton* button35 =
+    button35_ =
         MakeButton(panel, QStringLiteral("Button35"), QStringLiteral("<"), {712, 384, 25, 25});
     FieldHooks* hooks = nullptr;
     startscreen_ = MakeNumberField(panel, QStringLiteral("Startscreen"), QStringLiteral("55"), 743,
                                    384, context.guard, &hooks);
-    QPushButton* button36 =
+    button36_ =
         MakeButton(panel, QStringLiteral("Button36"), QStringLiteral(">"), {790, 384, 25, 25});
-    for (QPushButton* button : {button35, button36, button37}) {
+    for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
     }
 
     hooks->charTyped = [this](QChar typed) { return StartscreenKeyPress(typed); };
     hooks->keyDown = [this] { StartscreenKeyDown(); };
     hooks->mouseMove = [this] { StartscreenMouseMove(); };
-    connect(button35, &QPushButton::clicked, this, context.guard.wrap([this] { Button35Click(); }));
-    connect(button36, &QPushButton::clicked, this, context.guard.wrap([this] { Button36Click(); }));
-    connect(button37, &QPushButton::clicked, this, context.guard.wrap([this] { Button37Click(); }));
+    connect(button35_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button35Click(); }));
+    connect(button36_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button36Click(); }));
+    connect(button37_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button37Click(); }));
 }
 
 void StartScreenPanel::ShowStartScreen(std::optional<std::int32_t> screen) {
@@ -69,7 +72,7 @@ void StartScreenPanel::Button37Click() {
     clampField();
     // The clamp has just read the field, so reading it again cannot fail.
     const std::int32_t screen = FieldNumber(startscreen_);
-    RomImage& image = context_.state.image;
+    RomImage& image = context_.image;
     RomSession session(image);
     WriteStartScreen(image, screen);
     session.close();

@@ -3,25 +3,28 @@
 // only on its own Save, apart from the screen record.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <cstdint>
 #include <optional>
 
-struct EditorContext;
+struct PanelContext;
 class QChar;
 class QLineEdit;
+class QPushButton;
 
 class StartScreenPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit StartScreenPanel(EditorContext& context);
+    explicit StartScreenPanel(PanelContext& context);
 
     // A screen load shows the stored start screen here; a byte that names no
     // screen leaves the field's text as it was.
     void ShowStartScreen(std::optional<std::int32_t> screen);
     // The first load copies this field's text into the screen number.
     QLineEdit* field() const { return startscreen_; }
+    QList<QPushButton*> imageButtons() const { return {button35_, button36_, button37_}; }
 
 private:
     void Button35Click();
@@ -33,6 +36,9 @@ private:
 
     void clampField();
 
-    EditorContext& context_;
+    PanelContext& context_;
     QLineEdit* startscreen_ = nullptr;
+    QPushButton* button35_ = nullptr;
+    QPushButton* button36_ = nullptr;
+    QPushButton* button37_ = nullptr;
 };

@@ -183,7 +183,7 @@ TEST_F(EditorWindowTest, StartsWithTheDefaultPicturesFramesOutOfSightAndNoImage)
     }
     EXPECT_TRUE(control("Button10")->isEnabled());
     EXPECT_TRUE(control("BitBtn1")->isEnabled());
-    EXPECT_EQ(window_->state().startDirectory.toStdString(), start_.path().string());
+    EXPECT_EQ(window_->startFolder().path().toStdString(), start_.path().string());
 }
 
 TEST_F(EditorWindowTest, AMissingTilePictureAtStartUpSkipsTheRestOfWindowCreation) {

@@ -5,6 +5,7 @@
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"
 #include "rom/ScreenRecord.h"
+#include "settings/EndScreenPanel.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"
 
@@ -43,7 +44,7 @@ protected:
     QTableWidget* grid() const { return control<QTableWidget>("StringGrid1"); }
     void recordAccesses() {
         accesses_.clear();
-        window_->state().image.setObserver(
+        window_->image().setObserver(
             [this](const RomAccess& access) { accesses_.push_back(access); });
     }
     // The tiles, item, enemies and palettes that a screen shows, as its record.
@@ -99,7 +100,7 @@ TEST_F(ScreenLoadTest, OpenRomShowsTheStartScreenEveryTime) {
     EXPECT_EQ(text("Edit1"), QString::number(demo::kStartScreen));
     EXPECT_EQ(text("Startscreen"), QString::number(demo::kStartScreen));
     EXPECT_EQ(text("Endscreen"), QString::number(demo::kEndScreen));
-    EXPECT_EQ(window_->state().endScreenRecordOffset, Offset(demo::kEndScreen));
+    EXPECT_EQ(window_->endScreenPanel().endScreenRecordOffset(), Offset(demo::kEndScreen));
     expectShows(demo::kStartScreen);
     for (const char* button : {"Button1", "Button5", "Button41", "Button40"}) {
         EXPECT_TRUE(control(button)->isEnabled()) << button;
@@ -118,7 +119,7 @@ TEST_F(ScreenLoadTest, CancellingTheFirstOpenLeavesTheImageButtonsDisabled) {
     click("Button2");
     EXPECT_FALSE(control("Button1")->isEnabled());
     EXPECT_FALSE(control("Button41")->isEnabled());
-    EXPECT_FALSE(window_->state().image.hasPath());
+    EXPECT_FALSE(window_->image().hasPath());
     EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
 
@@ -279,8 +280,8 @@ TEST_F(ScreenLoadTest, AMissingTilePictureStopsTheLoadAtItsCell) {
     }
     EXPECT_EQ(text("itemnumber"), itemBefore);
     EXPECT_EQ(text("pal1"), palBefore);
-    EXPECT_EQ(window_->state().currentRecordOffset, Offset(kScreen));
-    EXPECT_FALSE(window_->state().image.isOpen());
+    EXPECT_EQ(window_->screenState().currentRecordOffset, Offset(kScreen));
+    EXPECT_FALSE(window_->image().isOpen());
 }
 
 TEST_F(ScreenLoadTest, TheItemIdSwitchesSaveScreen) {
@@ -333,7 +334,7 @@ TEST_F(ScreenLoadTest, BadScreenNumbersStopWithTheFieldsText) {
         const QString message = QStringLiteral("'%1' is not a valid integer value.").arg(bad);
         EXPECT_EQ(dialogs_.messages, QStringList({message, message, message}));
         EXPECT_EQ(text("Edit1"), bad);
-        EXPECT_FALSE(window_->state().image.isOpen());
+        EXPECT_FALSE(window_->image().isOpen());
     }
 }
 
@@ -343,7 +344,7 @@ TEST_F(ScreenLoadTest, AShortImageStopsInTheEndingTextAndIsNotSaved) {
     openImage(image_);
     EXPECT_EQ(dialogs_.messages, QStringList{"Read beyond end of file."});
     EXPECT_EQ(text("Edit1"), QString::number(demo::kStartScreen));
-    EXPECT_EQ(window_->state().currentRecordOffset, Offset(demo::kStartScreen));
+    EXPECT_EQ(window_->screenState().currentRecordOffset, Offset(demo::kStartScreen));
 
     click("Button5");
     EXPECT_EQ(dialogs_.messages.last(),
@@ -490,10 +491,9 @@ TEST_F(ScreenLoadTest, AFailedOpenAfterAGoodOneOnlyNamesTheNewImage) {
     const auto missing = start_.file("missing.nes");
     openImage(missing);
     EXPECT_EQ(dialogs_.messages, QStringList{"File not found."});
-    const EditorState& state = window_->state();
-    EXPECT_EQ(state.image.path(), missing.string());
-    EXPECT_TRUE(state.firstLoadDone);
-    EXPECT_EQ(state.endScreenRecordOffset, Offset(demo::kEndScreen));
+    EXPECT_EQ(window_->image().path(), missing.string());
+    EXPECT_TRUE(window_->screenState().firstLoadDone);
+    EXPECT_EQ(window_->endScreenPanel().endScreenRecordOffset(), Offset(demo::kEndScreen));
     EXPECT_EQ(text("Edit1"), "30");
     EXPECT_TRUE(control("Button1")->isEnabled());
 
@@ -514,10 +514,10 @@ TEST_F(ScreenLoadTest, ALoadWithoutTheEndScreenMarkerKeepsTheLearntRecord) {
     changeImage(region::kEndScreenMarker, 0xEA);
     click("Button1");
     EXPECT_EQ(text("Endscreen"), "0");
-    EXPECT_EQ(window_->state().endScreenRecordOffset, Offset(demo::kEndScreen));
+    EXPECT_EQ(window_->endScreenPanel().endScreenRecordOffset(), Offset(demo::kEndScreen));
 
     openImage(image_);
-    EXPECT_EQ(window_->state().endScreenRecordOffset, 0);
+    EXPECT_EQ(window_->endScreenPanel().endScreenRecordOffset(), 0);
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('|').toStdString();
 }
 

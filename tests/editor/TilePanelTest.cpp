@@ -2,9 +2,10 @@
 
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
-#include "editor/EditorContext.h"
 #include "rom/PicturePaths.h"
+#include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"
 
@@ -43,8 +44,9 @@ protected:
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&panel, dialogs};
-    EditorState state;
-    EditorContext context{&panel, guard, dialogs, state};
+    RomImage image;
+    StartFolder startFolder;
+    PanelContext context{&panel, guard, dialogs, image, startFolder};
     TilePanel tiles{context};
 };
 

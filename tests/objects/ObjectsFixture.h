@@ -4,9 +4,10 @@
 
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
-#include "editor/EditorContext.h"
 #include "objects/ObjectsPanel.h"
+#include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
 #include <QCheckBox>
@@ -41,7 +42,8 @@ protected:
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&panel, dialogs};
-    EditorState state;
-    EditorContext context{&panel, guard, dialogs, state};
+    RomImage image;
+    StartFolder startFolder;
+    PanelContext context{&panel, guard, dialogs, image, startFolder};
     std::unique_ptr<ObjectsPanel> objects;
 };

@@ -116,8 +116,9 @@ TEST(PlacementGridStart, MarkersMoveFromTheirDesignPlacesToTheTopLeftPlace) {
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard(&panel, dialogs);
-    EditorState state;
-    EditorContext context{&panel, guard, dialogs, state};
+    RomImage image;
+    StartFolder startFolder;
+    PanelContext context{&panel, guard, dialogs, image, startFolder};
     ObjectsPanel objects(context);
     const struct {
         const char* name;

@@ -1,10 +1,11 @@
 #include "palettes/PalettePanel.h"
 
 #include "ScriptedDialogs.h"
-#include "editor/EditorContext.h"
 #include "rom/EditorError.h"
+#include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 
 #include <QApplication>
@@ -25,8 +26,9 @@ struct PaletteRow {
     QWidget window;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&window, dialogs};
-    EditorState editorState;
-    EditorContext context{&window, guard, dialogs, editorState};
+    RomImage image;
+    StartFolder startFolder;
+    PanelContext context{&window, guard, dialogs, image, startFolder};
     PalettePanel panel{context};
 
     PaletteRow() {

@@ -3,6 +3,7 @@
 #include "EditorWindowTest.h"
 #include "SettingsPanelFixture.h"
 #include "rom/RegionMap.h"
+#include "rom/RomImage.h"
 #include "settings/EndScreenPatch.h"
 #include "settings/GameSettings.h"
 
@@ -19,11 +20,19 @@ constexpr const char* kConfirmation = "This operation will write the End data\n"
 class EndScreenPanelTest : public SettingsPanelFixture {
 protected:
     EndScreenPanelTest() {
-        endScreen.currentScreenText = [this] { return shownScreen; };
-        endScreen.reloadScreen = [this] {
+        QObject::connect(&endScreen, &EndScreenPanel::reloadRequested, [this] {
             ++reloads;
             bytesAtReload = imageBytes();
-        };
+        });
+    }
+
+    // The record a load of that image would have learnt, the field left as it was.
+    void rememberRecord(std::int32_t record) {
+        const QString shown = endscreen->text();
+        endScreen.ShowEndScreen(region::ScreenOfRecordOffset(record));
+        endScreen.ForgetEndScreenRecord();
+        endScreen.LearnEndScreenRecord();
+        endscreen->setText(shown);
     }
 
     // What a screen load does with the marker and pointer bytes on disk,
@@ -46,9 +55,9 @@ protected:
         click("Button40");
     }
 
-    EndScreenPanel endScreen{context};
+    QLineEdit shownScreen{QStringLiteral("55")};
+    EndScreenPanel endScreen{context, &shownScreen};
     QLineEdit* endscreen = field("Endscreen");
-    QString shownScreen = "55";
     int reloads = 0;
     Bytes bytesAtReload;
 };
@@ -125,7 +134,7 @@ TEST_F(EndScreenPanelTest, SaveWritesPatchIndexAndCallsThatLoadBack) {
     };
     for (const auto& c : cases) {
         demo::WriteDemoImage(imagePath().string());
-        state.endScreenRecordOffset = 0;
+        endScreen.ForgetEndScreenRecord();
         const Bytes before = imageBytes();
         saveAnsweringYes(c.screen);
 
@@ -148,8 +157,8 @@ TEST_F(EndScreenPanelTest, SaveWritesPatchIndexAndCallsThatLoadBack) {
         Bytes expected = before;
         ApplyEndScreen(expected, std::stoi(c.screen));
         EXPECT_EQ(after, expected) << c.screen;
-        EXPECT_EQ(state.endScreenRecordOffset, c.record) << c.screen;
-        EXPECT_FALSE(state.image.isOpen());
+        EXPECT_EQ(endScreen.endScreenRecordOffset(), c.record) << c.screen;
+        EXPECT_FALSE(image.isOpen());
 
         endscreen->setText("0");
         loadEndScreen();
@@ -168,7 +177,7 @@ TEST_F(EndScreenPanelTest, MovingTheEndScreenClearsOnlyThePreviousRoutine) {
     Bytes expected = imageBytes();
 
     std::vector<RomAccess> accesses;
-    state.image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
+    image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
     saveAnsweringYes("9");
 
     ClearRoutine(expected, 5);
@@ -177,7 +186,7 @@ TEST_F(EndScreenPanelTest, MovingTheEndScreenClearsOnlyThePreviousRoutine) {
     EXPECT_EQ(after, expected);
     EXPECT_EQ(after[8827], 0x08);
     EXPECT_EQ(At(after, 8519, 74), Bytes(74, 0));
-    EXPECT_EQ(state.endScreenRecordOffset, 8823);
+    EXPECT_EQ(endScreen.endScreenRecordOffset(), 8823);
 
     // Routine, index byte, the four calls, then the old record read whole
     // before it is cleared: one open, one close.
@@ -221,7 +230,7 @@ TEST_F(EndScreenPanelTest, SavingTheRecordedEndScreenAgainKeepsItsPatch) {
     const Bytes first = imageBytes();
     saveAnsweringYes("9");
     EXPECT_EQ(imageBytes(), first);
-    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(9));
+    EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(9));
 }
 
 // A pointer this editor did not write can name a record outside the 128 screens:
@@ -237,10 +246,10 @@ TEST_F(EndScreenPanelTest, ForeignPointerNeverClearsOutsideTheScreenRecords) {
         Bytes bytes = imageBytes();
         PointAt(bytes, c.pointedScreen);
         WriteFileBytes(imagePath(), bytes);
-        state.endScreenRecordOffset = 0;
+        endScreen.ForgetEndScreenRecord();
         loadEndScreen();
         EXPECT_EQ(endscreen->text(), c.shown);
-        EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(c.pointedScreen));
+        EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(c.pointedScreen));
 
         if (QString(c.shown) == "0") {
             endscreen->setText(c.saved);
@@ -273,9 +282,10 @@ TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
             PointAt(bytes, c.pointedScreen);
         }
         WriteFileBytes(imagePath(), bytes);
-        state.endScreenRecordOffset = 0;
+        endScreen.ForgetEndScreenRecord();
         loadEndScreen();
-        ASSERT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(c.learnt)) << c.what;
+        ASSERT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(c.learnt))
+            << c.what;
         if (c.movedTo != 0) {
             ApplyEndScreen(bytes, c.movedTo);
             GiveScreen(bytes, c.learnt);
@@ -284,28 +294,28 @@ TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
         saveAnsweringYes("9");
         ApplyEndScreen(bytes, 9);
         EXPECT_EQ(imageBytes(), bytes) << c.what;
-        EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(9)) << c.what;
+        EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(9)) << c.what;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(EndScreenPanelTest, AnsweringNoWritesNothingAndDoesNotReload) {
     const Bytes before = imageBytes();
-    state.endScreenRecordOffset = region::ScreenRecordOffset(5);
-    shownScreen = "9";
+    rememberRecord(region::ScreenRecordOffset(5));
+    shownScreen.setText("9");
     dialogs.answers.push_back(false);
     endscreen->setText("9");
     click("Button40");
     EXPECT_EQ(imageBytes(), before);
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(reloads, 0);
-    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(5));
+    EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(5));
 }
 
 TEST_F(EndScreenPanelTest, ZeroAsksToSelectAScreenAndWritesNothing) {
     const Bytes before = imageBytes();
     std::vector<RomAccess> accesses;
-    state.image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
+    image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
     click("Button40");
     EXPECT_EQ(dialogs.messages, QStringList({"Select End screen!"}));
     EXPECT_TRUE(dialogs.questions.empty());
@@ -313,13 +323,13 @@ TEST_F(EndScreenPanelTest, ZeroAsksToSelectAScreenAndWritesNothing) {
     EXPECT_EQ(imageBytes(), before);
     EXPECT_EQ(reloads, 0);
     // The reload check still runs after the message.
-    shownScreen = "0";
+    shownScreen.setText("0");
     click("Button40");
     EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(EndScreenPanelTest, ReloadsOnlyWhenTheEndScreenIsTheScreenShown) {
-    shownScreen = "9";
+    shownScreen.setText("9");
     saveAnsweringYes("10");
     EXPECT_EQ(reloads, 0);
     saveAnsweringYes("9");
@@ -328,7 +338,7 @@ TEST_F(EndScreenPanelTest, ReloadsOnlyWhenTheEndScreenIsTheScreenShown) {
     EXPECT_EQ(bytesAtReload, imageBytes());
     EXPECT_EQ(At(bytesAtReload, 617, 3), Bytes({0x20, 0x67, 0xA2}));
     // Texts are compared, not numbers.
-    shownScreen = "009";
+    shownScreen.setText("009");
     saveAnsweringYes("9");
     EXPECT_EQ(reloads, 1);
 }
@@ -365,35 +375,35 @@ TEST_F(EndScreenPanelTest, FailedSaveNeverLeavesTheCallsOnZeros) {
         Bytes bytes = demo::MakeDemoImage();
         ApplyEndScreen(bytes, c.previous);
         const std::int32_t previousRecord = region::ScreenRecordOffset(c.previous);
-        state.endScreenRecordOffset = previousRecord;
+        rememberRecord(previousRecord);
         if (!c.cutWhileClearing) {
             bytes.resize(static_cast<std::size_t>(c.fileEnd));
         }
         WriteFileBytes(imagePath(), bytes);
-        state.image.setObserver([&](const RomAccess& access) {
+        image.setObserver([&](const RomAccess& access) {
             if (c.cutWhileClearing && access == RomAccess{RomAccess::Kind::Write, previousRecord}) {
                 std::filesystem::resize_file(imagePath(), c.fileEnd);
             }
         });
         dialogs.messages.clear();
         reloads = 0;
-        shownScreen = QString::number(c.saved);
+        shownScreen.setText(QString::number(c.saved));
         saveAnsweringYes(std::to_string(c.saved).c_str());
 
         bytes.resize(static_cast<std::size_t>(c.fileEnd));
         c.landed(bytes);
         EXPECT_EQ(imageBytes(), bytes) << c.what;
         EXPECT_EQ(dialogs.messages, QStringList({c.message})) << c.what;
-        EXPECT_EQ(state.endScreenRecordOffset, previousRecord) << c.what;
+        EXPECT_EQ(endScreen.endScreenRecordOffset(), previousRecord) << c.what;
         EXPECT_EQ(reloads, 0) << c.what;
-        EXPECT_FALSE(state.image.isOpen()) << c.what;
+        EXPECT_FALSE(image.isOpen()) << c.what;
     }
-    state.image.setObserver(nullptr);
+    image.setObserver(nullptr);
 
     std::filesystem::remove(imagePath());
     saveAnsweringYes("3");
     EXPECT_EQ(dialogs.messages.last(), "File not found.");
-    EXPECT_EQ(state.endScreenRecordOffset, region::ScreenRecordOffset(128));
+    EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(128));
 }
 
 TEST_F(EndScreenPanelTest, StepButtonsAndClampsKeepZeroOnlyWhereTheyShould) {

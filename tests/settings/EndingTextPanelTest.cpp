@@ -69,7 +69,7 @@ TEST_F(EndingTextPanelTest, FullBlockLoadsAndSavesUnchanged) {
     const Bytes before = imageBytes();
     click("Button41");
     EXPECT_EQ(imageBytes(), before);
-    EXPECT_FALSE(state.image.isOpen());
+    EXPECT_FALSE(image.isOpen());
 
     writeEndingText({0x00, 0x48, 0x49, 0x3B, 0x5B});
     loadEndingText();
@@ -159,9 +159,9 @@ TEST_F(EndingTextPanelTest, ImageThatCannotBeOpenedIsReportedAndLeftAlone) {
     }
     EXPECT_EQ(imageBytes(), before);
 
-    state.image.setPath(folder.file("missing.nes").string());
+    image.setPath(folder.file("missing.nes").string());
     click("Button41");
     EXPECT_EQ(dialogs.messages.last(), "File not found.");
     EXPECT_FALSE(std::filesystem::exists(folder.file("missing.nes")));
-    EXPECT_FALSE(state.image.isOpen());
+    EXPECT_FALSE(image.isOpen());
 }

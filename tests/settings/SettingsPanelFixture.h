@@ -6,8 +6,9 @@
 #include "DemoImage.h"
 #include "ScriptedDialogs.h"
 #include "TempImage.h"
-#include "editor/EditorContext.h"
+#include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/PanelContext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,10 +20,11 @@
 
 class SettingsPanelFixture : public ::testing::Test {
 protected:
-    SettingsPanelFixture() : guard(&panel, dialogs), context{&panel, guard, dialogs, state} {
+    SettingsPanelFixture()
+        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder} {
         panel.resize(825, 580);
         demo::WriteDemoImage(imagePath().string());
-        state.image.setPath(imagePath().string());
+        image.setPath(imagePath().string());
     }
 
     std::filesystem::path imagePath() const { return folder.file("Dunmora.nes"); }
@@ -51,6 +53,7 @@ protected:
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard;
-    EditorState state;
-    EditorContext context;
+    RomImage image;
+    StartFolder startFolder;
+    PanelContext context;
 };

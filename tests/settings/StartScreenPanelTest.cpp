@@ -69,7 +69,7 @@ TEST_F(StartScreenPanelTest, SaveClampsAndWritesOnlyTheStartScreenByte) {
         click("Button37");
         EXPECT_EQ(startscreen->text(), c.saved) << c.typed;
         EXPECT_EQ(imageBytes(), expected) << c.typed;
-        EXPECT_FALSE(state.image.isOpen());
+        EXPECT_FALSE(image.isOpen());
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -120,7 +120,7 @@ TEST_F(StartScreenPanelTest, FieldTakesDigitsOnlyAndClampsOnKeysAndMouse) {
 TEST_F(StartScreenPanelTest, EmptyFieldStopsSaveBeforeTheImageIsTouched) {
     const auto before = imageBytes();
     std::vector<RomAccess> accesses;
-    state.image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
+    image.setObserver([&](const RomAccess& access) { accesses.push_back(access); });
     startscreen->setText("");
     click("Button37");
     EXPECT_EQ(dialogs.messages, QStringList({"'' is not a valid integer value."}));
