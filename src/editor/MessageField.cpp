@@ -22,9 +22,12 @@ MessageField::MessageField(PanelContext& context) {
     edit2_->setToolTip(QString::fromStdU32String(GameCharacterList()));
 }
 
-void MessageField::ShowCodes(const std::array<std::uint8_t, ScreenRecord::kMessageLength>& codes) {
+void MessageField::Clear() {
     edit2_->clear();
-    edit2_->setText(QString::fromStdU32String(DecodeGameText({codes.begin(), codes.end()})));
+}
+
+void MessageField::AppendCode(std::uint8_t code) {
+    edit2_->setText(edit2_->text() + QString::fromStdU32String(DecodeGameText({code})));
 }
 
 std::array<std::uint8_t, ScreenRecord::kMessageLength> MessageField::Encode() const {

@@ -17,7 +17,9 @@ public:
     explicit MessageField(PanelContext& context);
 
     QLineEdit* field() const { return edit2_; }
-    void ShowCodes(const std::array<std::uint8_t, ScreenRecord::kMessageLength>& codes);
+    // A load empties the field and appends each character as its code is read.
+    void Clear();
+    void AppendCode(std::uint8_t code);
     // The game's codes of the text as 16 characters, trailing spaces added; the field keeps
     // its text, so a save that fails before it writes leaves what the user typed.
     std::array<std::uint8_t, ScreenRecord::kMessageLength> Encode() const;

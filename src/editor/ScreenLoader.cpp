@@ -45,13 +45,10 @@ void ScreenLoader::Button1Click() {
     state.loadedRecord = LoadedRecord::Partial;
     readGameWideSettings();
 
-    const ScreenRecord record = ReadScreenRecord(image, state.currentRecordOffset);
-    for (int cell = 1; cell <= ScreenRecord::kTileCount; ++cell) {
-        panels_.tiles.ShowTileCode(cell, record.tiles[static_cast<std::size_t>(cell - 1)]);
-    }
-    panels_.objects.SetLoadedFields(record);
-    panels_.message.ShowCodes(record.message);
-    panels_.palettes.SetLoadedBytes(record.palette1, record.palette2);
+    ReadScreenRecord(image, state.currentRecordOffset,
+                     [this](RecordField field, int index, std::uint8_t value) {
+                         showLoadedByte(field, index, value);
+                     });
     // What stops the load from here on (an item or enemy picture) leaves every field that Save
     // screen writes on this record.
     state.loadedRecord = LoadedRecord::Whole;
@@ -68,6 +65,29 @@ void ScreenLoader::Button1Click() {
         panels_.endScreen.LearnEndScreenRecord();
     }
     session.close();
+}
+
+void ScreenLoader::showLoadedByte(RecordField field, int index, std::uint8_t value) {
+    switch (field) {
+    case RecordField::Tile:
+        panels_.tiles.ShowTileCode(index + 1, value);
+        break;
+    case RecordField::MessageCode:
+        if (index == 0) {
+            panels_.message.Clear();
+        }
+        panels_.message.AppendCode(value);
+        break;
+    case RecordField::Palette1:
+        panels_.palettes.SetLoadedPalette(1, value);
+        break;
+    case RecordField::Palette2:
+        panels_.palettes.SetLoadedPalette(2, value);
+        break;
+    default:
+        panels_.objects.SetLoadedByte(field, index, value);
+        break;
+    }
 }
 
 void ScreenLoader::readGameWideSettings() {

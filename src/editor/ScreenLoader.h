@@ -5,6 +5,7 @@
 
 #include "editor/ScreenPanels.h"
 #include "editor/ScreenState.h"
+#include "rom/ScreenRecord.h"
 
 #include <QObject>
 
@@ -23,6 +24,8 @@ public:
 
 private:
     void readGameWideSettings();
+    // Each byte of the record goes to its control as soon as it is read.
+    void showLoadedByte(RecordField field, int index, std::uint8_t value);
 
     PanelContext& context_;
     ScreenState& screen_;

@@ -34,14 +34,22 @@ void ObjectsPanel::PlaceMarkersAtStart() {
     grid_.PlaceMarkersAtStart();
 }
 
-void ObjectsPanel::SetLoadedFields(const ScreenRecord& record) {
-    item_.SetLoadedId(record.itemId);
-    grid_.SetLoadedPosition(PlacementGrid::kItemSlot, record.itemPos);
-    for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
-        enemies_.SetLoadedId(enemy, record.enemyId[enemy]);
-    }
-    for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
-        grid_.SetLoadedPosition(enemy + 1, record.enemyPos[enemy]);
+void ObjectsPanel::SetLoadedByte(RecordField field, int index, std::uint8_t value) {
+    switch (field) {
+    case RecordField::ItemId:
+        item_.SetLoadedId(value);
+        break;
+    case RecordField::ItemPosition:
+        grid_.SetLoadedPosition(PlacementGrid::kItemSlot, value);
+        break;
+    case RecordField::EnemyId:
+        enemies_.SetLoadedId(index, value);
+        break;
+    case RecordField::EnemyPosition:
+        grid_.SetLoadedPosition(index + 1, value);
+        break;
+    default:
+        break;
     }
 }
 

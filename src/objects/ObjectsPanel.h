@@ -11,6 +11,7 @@
 
 struct PanelContext;
 struct ScreenRecord;
+enum class RecordField;
 
 class ObjectsPanel : public QObject {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     void PlaceMarkersAtStart();
 
     // Screen loader.
-    void SetLoadedFields(const ScreenRecord& record);
+    // Takes the item and enemy bytes of the record as the loader reads them; others pass by.
+    void SetLoadedByte(RecordField field, int index, std::uint8_t value);
     void ApplyUnsetPositionRule();
     void PlaceItemMarker();
     void ShowItemPicturesAndName();

@@ -67,9 +67,8 @@ void PalettePanel::ResetPresetIndex() {
     presetIndex_ = kNoPreset;
 }
 
-void PalettePanel::SetLoadedBytes(std::uint8_t palette1, std::uint8_t palette2) {
-    SetFieldNumber(pal1_, palette1);
-    SetFieldNumber(pal2_, palette2);
+void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
+    SetFieldNumber(palette == 1 ? pal1_ : pal2_, value);
 }
 
 void PalettePanel::NamePreset() {

@@ -21,8 +21,9 @@ public:
 
     // Window creation: nothing chosen or matched yet.
     void ResetPresetIndex();
-    // The loader writes the record's bytes as decimal text, then names them.
-    void SetLoadedBytes(std::uint8_t palette1, std::uint8_t palette2);
+    // The loader writes each of the record's bytes as decimal text as it reads it (palette 1 or
+    // 2), then names the pair.
+    void SetLoadedPalette(int palette, std::uint8_t value);
     void NamePreset();
     void ApplyPreset(int index);
     int presetIndex() const { return presetIndex_; }

@@ -7,23 +7,21 @@ namespace {
 
 // Visits the fields in file order, so reading and writing cannot disagree.
 template <typename Record, typename Transfer>
-void ForEachByte(Record& record, Transfer&& transfer) {
-    for (auto& tile : record.tiles) {
-        transfer(tile);
-    }
-    transfer(record.itemId);
-    transfer(record.itemPos);
-    for (auto& code : record.message) {
-        transfer(code);
-    }
-    for (auto& id : record.enemyId) {
-        transfer(id);
-    }
-    for (auto& position : record.enemyPos) {
-        transfer(position);
-    }
-    transfer(record.palette1);
-    transfer(record.palette2);
+void ForEachField(Record& record, Transfer&& transfer) {
+    const auto each = [&transfer](RecordField field, auto& bytes) {
+        int index = 0;
+        for (auto& byte : bytes) {
+            transfer(field, index++, byte);
+        }
+    };
+    each(RecordField::Tile, record.tiles);
+    transfer(RecordField::ItemId, 0, record.itemId);
+    transfer(RecordField::ItemPosition, 0, record.itemPos);
+    each(RecordField::MessageCode, record.message);
+    each(RecordField::EnemyId, record.enemyId);
+    each(RecordField::EnemyPosition, record.enemyPos);
+    transfer(RecordField::Palette1, 0, record.palette1);
+    transfer(RecordField::Palette2, 0, record.palette2);
 }
 
 static_assert(ScreenRecord::kTileCount + 2 + ScreenRecord::kMessageLength +
@@ -36,11 +34,28 @@ static_assert(ScreenRecord::kTileCount + 2 + ScreenRecord::kMessageLength +
 ScreenRecord ReadScreenRecord(RomImage& image, std::int32_t recordOffset) {
     ScreenRecord record;
     image.Seek(recordOffset);
-    ForEachByte(record, [&image](std::uint8_t& byte) { byte = image.ReadByte(); });
+    ForEachField(record,
+                 [&image](RecordField, int, std::uint8_t& byte) { byte = image.ReadByte(); });
     return record;
+}
+
+void ReadScreenRecord(RomImage& image, std::int32_t recordOffset, const RecordByteSink& take) {
+    ScreenRecord record;
+    image.Seek(recordOffset);
+    ForEachField(record, [&image, &take](RecordField field, int index, std::uint8_t& byte) {
+        byte = image.ReadByte();
+        take(field, index, byte);
+    });
+}
+
+void VisitScreenRecord(const ScreenRecord& record, const RecordByteSink& take) {
+    ForEachField(record, [&take](RecordField field, int index, const std::uint8_t& byte) {
+        take(field, index, byte);
+    });
 }
 
 void WriteScreenRecord(RomImage& image, std::int32_t recordOffset, const ScreenRecord& record) {
     image.Seek(recordOffset);
-    ForEachByte(record, [&image](const std::uint8_t& byte) { image.WriteByte(byte); });
+    ForEachField(record,
+                 [&image](RecordField, int, const std::uint8_t& byte) { image.WriteByte(byte); });
 }

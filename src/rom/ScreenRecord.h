@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class RomImage;
 
@@ -23,6 +24,25 @@ struct ScreenRecord {
     bool operator==(const ScreenRecord&) const = default;
 };
 
+enum class RecordField {
+    Tile,
+    ItemId,
+    ItemPosition,
+    MessageCode,
+    EnemyId,
+    EnemyPosition,
+    Palette1,
+    Palette2
+};
+// One byte of a record: its field, its index within the field (cell, message character or
+// enemy, from 0; 0 for the single-byte fields) and its value.
+using RecordByteSink = std::function<void(RecordField field, int index, std::uint8_t value)>;
+
 // Both transfer the 76 bytes one by one in record order after one seek.
 ScreenRecord ReadScreenRecord(RomImage& image, std::int32_t recordOffset);
+// Hands each byte over as soon as it is read, so a read that fails inside the record leaves the
+// fields before it filled, as a screen load must.
+void ReadScreenRecord(RomImage& image, std::int32_t recordOffset, const RecordByteSink& take);
+// The bytes of a record in hand, in the same order and form.
+void VisitScreenRecord(const ScreenRecord& record, const RecordByteSink& take);
 void WriteScreenRecord(RomImage& image, std::int32_t recordOffset, const ScreenRecord& record);

@@ -26,7 +26,9 @@ bool ObjectsFixture::shows(const char* box, const char* file) const {
 }
 
 void ObjectsFixture::load(const ScreenRecord& record) {
-    objects->SetLoadedFields(record);
+    VisitScreenRecord(record, [this](RecordField field, int index, std::uint8_t value) {
+        objects->SetLoadedByte(field, index, value);
+    });
     objects->ApplyUnsetPositionRule();
     objects->PlaceItemMarker();
     objects->ShowItemPicturesAndName();

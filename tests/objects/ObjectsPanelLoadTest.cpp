@@ -90,7 +90,10 @@ TEST_F(ObjectsLoad, NamesOnlyTableIdsAndAllowsSavingUpToTwenty) {
 
 TEST_F(ObjectsLoad, MissingItemPictureStopsAtTheMarker) {
     std::filesystem::remove(start.file("items/7.bmp"));
-    objects->SetLoadedFields(Record(7, 20, {}, {}));
+    VisitScreenRecord(Record(7, 20, {}, {}),
+                      [this](RecordField field, int index, std::uint8_t value) {
+                          objects->SetLoadedByte(field, index, value);
+                      });
     objects->ApplyUnsetPositionRule();
     objects->PlaceItemMarker();
     try {

@@ -158,15 +158,18 @@ TEST(PalettePanel, ApplyingAPresetOverwritesHandEdits) {
 
 TEST(PalettePanel, LoadNamesAMatchingPairAndKeepsTheIndexOtherwise) {
     PaletteRow row;
-    row.panel.SetLoadedBytes(40, 158);
+    row.panel.SetLoadedPalette(1, 40);
+    row.panel.SetLoadedPalette(2, 158);
     row.panel.NamePreset();
     EXPECT_EQ(row.shown(), "40/158 Forest 1 2");
-    row.panel.SetLoadedBytes(40, 157);
+    row.panel.SetLoadedPalette(1, 40);
+    row.panel.SetLoadedPalette(2, 157);
     row.panel.NamePreset();
     EXPECT_EQ(row.shown(), "40/157 Manual 2");
     row.spinDown();
     EXPECT_EQ(row.shown(), "84/158 Forest 2 3");
-    row.panel.SetLoadedBytes(0, 255);
+    row.panel.SetLoadedPalette(1, 0);
+    row.panel.SetLoadedPalette(2, 255);
     row.panel.NamePreset();
     EXPECT_EQ(row.shown(), "0/255 Manual 3");
 }
@@ -368,12 +371,14 @@ TEST(PalettePanel, PresetNamesFollowTheInstalledLanguage) {
         {[](PaletteRow& r) { r.spinDown(); }, "Лес 2"},
         {[](PaletteRow& r) { r.spinDown(); }, "Замок"},
         {[](PaletteRow& r) {
-             r.panel.SetLoadedBytes(1, 2);
+             r.panel.SetLoadedPalette(1, 1);
+             r.panel.SetLoadedPalette(2, 2);
              r.panel.NamePreset();
          },
          "Произвольная"},
         {[](PaletteRow& r) {
-             r.panel.SetLoadedBytes(252, 157);
+             r.panel.SetLoadedPalette(1, 252);
+             r.panel.SetLoadedPalette(2, 157);
              r.panel.NamePreset();
          },
          "Пещера"},

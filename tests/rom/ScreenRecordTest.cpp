@@ -3,6 +3,7 @@
 #include "DemoImage.h"
 #include "TempImage.h"
 #include "rom/DecimalText.h"
+#include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"
@@ -138,4 +139,36 @@ TEST_F(ScreenRecordTest, EveryRecordSurvivesTheTripThroughTheWindowTexts) {
     }
     EXPECT_GE(unsetPositions.size(), 2u);
     EXPECT_EQ(ReadFileBytes(path_), expected);
+}
+
+TEST_F(ScreenRecordTest, ARecordReadHandsOverEachFieldAsItIsRead) {
+    const std::int32_t at = region::ScreenRecordOffset(9);
+    RomSession whole(image_);
+    const ScreenRecord expected = ReadScreenRecord(image_, at);
+    // Each byte as "field/index=value".
+    const auto recordInto = [](std::vector<std::string>& into) {
+        return [&into](RecordField field, int index, std::uint8_t value) {
+            into.push_back(std::to_string(static_cast<int>(field)) + "/" + std::to_string(index) +
+                           "=" + std::to_string(value));
+        };
+    };
+    std::vector<std::string> handed;
+    std::vector<std::string> visited;
+    const RecordByteSink take = recordInto(handed);
+    VisitScreenRecord(expected, recordInto(visited));
+    ReadScreenRecord(image_, at, take);
+    whole.close();
+    ASSERT_EQ(visited.size(), 76u);
+    EXPECT_EQ(handed, visited);
+    EXPECT_EQ(visited[48], "1/0=" + std::to_string(expected.itemId));
+    EXPECT_EQ(visited[75], "7/0=" + std::to_string(expected.palette2));
+
+    // The image ends after the item position: the bytes before the end are handed over.
+    auto bytes = demo::MakeDemoImage();
+    bytes.resize(static_cast<std::size_t>(at + 50));
+    WriteFileBytes(path_, bytes);
+    handed.clear();
+    RomSession cut(image_);
+    EXPECT_THROW(ReadScreenRecord(image_, at, take), EditorError);
+    EXPECT_EQ(handed, std::vector<std::string>(visited.begin(), visited.begin() + 50));
 }
