@@ -1,0 +1,353 @@
+#include "batch/ImageReport.h"
+
+#include "objects/ItemIdRule.h"
+#include "objects/PlaceRule.h"
+#include "rom/GameText.h"
+#include "rom/HexText.h"
+#include "rom/PicturePaths.h"
+#include "rom/RegionMap.h"
+#include "settings/EndScreenPatch.h"
+#include "settings/StartScreenByte.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kRecordSize = static_cast<std::size_t>(region::kRecordSize);
+
+std::optional<std::uint8_t> ByteAt(const std::vector<std::uint8_t>& image, std::int32_t offset) {
+    if (offset < 0 || static_cast<std::size_t>(offset) >= image.size()) {
+        return std::nullopt;
+    }
+    return image[static_cast<std::size_t>(offset)];
+}
+
+std::string HexByte(std::uint8_t value) {
+    std::string text = IntToHexText(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : " ") + HexByte(bytes[i]);
+    }
+    return text;
+}
+
+// The picture files that exist, listed once: a report looks up thousands of names.
+class PictureCheck {
+public:
+    explicit PictureCheck(const std::optional<std::filesystem::path>& root) : root_(root) {}
+
+    // Whether the folder exists; a finding says so once when it does not.
+    bool folderExists(std::string_view folder) {
+        return root_ && std::filesystem::is_directory(*root_ / folder);
+    }
+    bool exists(const std::string& relativePath) {
+        if (!root_) {
+            return true;
+        }
+        if (!listed_) {
+            list();
+        }
+        return names_.count(relativePath) != 0;
+    }
+
+private:
+    void list() {
+        listed_ = true;
+        for (const char* folder : {"graph", "items", "enemyes"}) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(*root_ / folder, error)) {
+                names_.insert(std::string(folder) + "/" + entry.path().filename().string());
+            }
+        }
+    }
+
+    std::optional<std::filesystem::path> root_;
+    bool listed_ = false;
+    std::set<std::string> names_;
+};
+
+class ReportBuilder {
+public:
+    ReportBuilder(const std::vector<std::uint8_t>& image,
+                  const std::optional<std::filesystem::path>& pictures)
+        : image_(image), pictures_(pictures) {}
+
+    ImageReport build() {
+        report_.imageSize = image_.size();
+        if (image_.size() < static_cast<std::size_t>(region::kMinimumImageSize)) {
+            add(0, "the image is " + std::to_string(image_.size()) + " bytes long, shorter than " +
+                       "the " + std::to_string(region::kMinimumImageSize) +
+                       " bytes every screen load of the editor reads: it loads no screen");
+        }
+        checkPictureFolders();
+        readStartScreen();
+        readEndingText();
+        for (std::int32_t screen = 1; screen <= region::kScreenCount; ++screen) {
+            readScreen(screen);
+        }
+        readEndScreen();
+        return std::move(report_);
+    }
+
+private:
+    void add(std::int32_t screen, std::string text) {
+        report_.findings.push_back({screen, std::move(text)});
+    }
+
+    void checkPictureFolders() {
+        if (!pictures_) {
+            return;
+        }
+        for (const char* folder : {"graph", "items", "enemyes"}) {
+            checkFolder_[folder] = pictureCheck_.folderExists(folder);
+            if (!checkFolder_[folder]) {
+                add(0, "no picture folder " + (*pictures_ / folder).string() + ": its pictures " +
+                           "were not checked");
+            }
+        }
+    }
+
+    bool missing(const char* folder, const std::string& path) {
+        return pictures_ && checkFolder_[folder] && !pictureCheck_.exists(path);
+    }
+
+    void readStartScreen() {
+        report_.startByte = ByteAt(image_, region::kStartScreen);
+        if (report_.startByte && !DecodeStartScreen(*report_.startByte)) {
+            add(0, "the start-screen byte is " + HexByte(*report_.startByte) +
+                       ", which names no screen (5A..D9 name none): the editor keeps the start " +
+                       "screen it showed before");
+        }
+    }
+
+    void readEndingText() {
+        const auto first = static_cast<std::size_t>(region::kEndingText);
+        const auto length = static_cast<std::size_t>(region::kEndingTextLength);
+        if (image_.size() < first + length) {
+            return;
+        }
+        report_.endingCodes.emplace(image_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    image_.begin() + static_cast<std::ptrdiff_t>(first + length));
+        reportForeignCodes(0, "the ending text", *report_.endingCodes);
+    }
+
+    void reportForeignCodes(std::int32_t screen, const std::string& what,
+                            const std::vector<std::uint8_t>& codes) {
+        const std::u32string text = DecodeGameText(codes);
+        std::string list;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (text[i] >= kUnknownCodeBase) {
+                list += (list.empty() ? "" : ", ") + HexByte(codes[i]) + " at character " +
+                        std::to_string(i + 1);
+            }
+        }
+        if (!list.empty()) {
+            add(screen, what + " holds bytes outside the game character table: " + list +
+                            " (kept as they are by a save that nobody edited)");
+        }
+    }
+
+    void readScreen(std::int32_t screen) {
+        ScreenReport entry;
+        entry.number = screen;
+        entry.record = ScreenRecordIn(image_, screen);
+        if (!entry.record) {
+            add(screen, "its record lies past the end of the image");
+            report_.screens.push_back(entry);
+            return;
+        }
+        const ScreenRecord& record = *entry.record;
+        entry.holdsEndScreenRoutine = HoldsEndScreenRoutine(record);
+        report_.screens.push_back(entry);
+        checkTiles(screen, record, entry.holdsEndScreenRoutine);
+        if (entry.holdsEndScreenRoutine) {
+            // Its item, message and enemy bytes are machine code: findings about them would
+            // only repeat that.
+            return;
+        }
+        checkObjects(screen, record);
+        reportForeignCodes(screen, "its message",
+                           std::vector<std::uint8_t>(record.message.begin(), record.message.end()));
+    }
+
+    void checkTiles(std::int32_t screen, const ScreenRecord& record, bool holdsRoutine) {
+        std::string list;
+        std::set<std::uint8_t> seen;
+        int firstCell = 0;
+        for (int cell = 1; cell <= ScreenRecord::kTileCount; ++cell) {
+            const std::uint8_t code = record.tiles[static_cast<std::size_t>(cell - 1)];
+            if (!missing("graph", TilePicturePath(code))) {
+                continue;
+            }
+            if (firstCell == 0) {
+                firstCell = cell;
+            }
+            if (seen.insert(code).second) {
+                list += (list.empty() ? "" : ", ") + IntToHexText(code) + " (cell " +
+                        std::to_string(cell) + ")";
+            }
+        }
+        if (holdsRoutine) {
+            add(screen,
+                "it holds the end-screen routine in bytes 0..73 of its record" +
+                    std::string(
+                        firstCell == 0
+                            ? ""
+                            : ": the editor's load stops at cell " + std::to_string(firstCell) +
+                                  ", tile " +
+                                  IntToHexText(
+                                      record.tiles[static_cast<std::size_t>(firstCell - 1)]) +
+                                  ", which has no picture"));
+        } else if (firstCell != 0) {
+            add(screen, "tile codes without a picture in graph/: " + list +
+                            "; the editor's load stops at cell " + std::to_string(firstCell));
+        }
+    }
+
+    void checkPosition(std::int32_t screen, const std::string& what, std::uint8_t position) {
+        if (position > kLastPlace && position != kUnsetPosition) {
+            add(screen, what + " position " + std::to_string(position) +
+                            " names no place (0..191 do): the editor leaves the marker where it " +
+                            "stood and its next clamp makes the field 191");
+        }
+    }
+
+    void checkObjects(std::int32_t screen, const ScreenRecord& record) {
+        if (!ItemIdAllowsSaving(record.itemId)) {
+            add(screen, "item id " + IntToHexText(record.itemId) + " (" +
+                            std::to_string(record.itemId) +
+                            ") is above 14 (20): the editor disables Save screen for it");
+        }
+        if (missing("items", ItemPicturePath(IntToHexText(record.itemId)))) {
+            add(screen, "item id " + IntToHexText(record.itemId) + " has no picture " +
+                            ItemPicturePath(IntToHexText(record.itemId)));
+        }
+        checkPosition(screen, "item", record.itemPos);
+        for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
+            const std::string name = "enemy " + std::to_string(enemy + 1);
+            const std::string id = IntToHexText(record.enemyId[enemy]);
+            if (missing("enemyes", EnemyPicturePath(id))) {
+                add(screen, name + " id " + id + " has no picture " + EnemyPicturePath(id));
+            }
+            checkPosition(screen, name, record.enemyPos[enemy]);
+        }
+    }
+
+    void readEndScreen() {
+        const auto marker = ByteAt(image_, region::kEndScreenMarker);
+        const auto low = ByteAt(image_, region::kEntryAddressLow);
+        const auto high = ByteAt(image_, region::kEntryAddressHigh);
+        if (!marker || !low || !high) {
+            return;
+        }
+        EndScreenReport end;
+        end.set = *marker == kCallOpcode;
+        if (end.set) {
+            end.screen = EndScreenFromCallOperand(*low, *high);
+            end.disagreements = endScreenDisagreements(end.screen, *low | (*high << 8));
+            for (const std::string& reason : end.disagreements) {
+                add(0, "the end screen does not work: " + reason);
+            }
+        }
+        report_.endScreen = end;
+    }
+
+    std::vector<std::string> endScreenDisagreements(std::int32_t screen, std::int32_t entry) {
+        if (screen < 1 || screen > region::kScreenCount) {
+            return {"the last call enters " + IntToHexText(entry) + ", which lies in no " +
+                    "screen record (it names screen " + std::to_string(screen) + ")"};
+        }
+        std::vector<std::string> reasons;
+        if (entry != EndScreenEntryAddress(screen)) {
+            reasons.push_back("the last call enters " + IntToHexText(entry) + ", not the start " +
+                              "of screen " + std::to_string(screen) + "'s record (" +
+                              IntToHexText(EndScreenEntryAddress(screen)) + ")");
+        }
+        for (std::size_t site = 0; site + 1 < region::kTransitionSites.size(); ++site) {
+            const auto expected = TransitionCall(static_cast<int>(site), screen);
+            const auto at = static_cast<std::size_t>(region::kTransitionSites[site]);
+            if (!std::equal(expected.begin(), expected.end(), image_.begin() + at)) {
+                reasons.push_back("the call at " + std::to_string(at) + " is " +
+                                  HexBytes(&image_[at], 3) + " where " +
+                                  HexBytes(expected.data(), 3) + " enters screen " +
+                                  std::to_string(screen) + "'s routine");
+            }
+        }
+        const ScreenReport& target = report_.screens[static_cast<std::size_t>(screen - 1)];
+        if (!target.record || !target.holdsEndScreenRoutine) {
+            reasons.push_back("screen " + std::to_string(screen) +
+                              "'s record does not hold the end-screen routine");
+        } else if (const auto index = target.record->tiles[kEndScreenIndexByte];
+                   index != static_cast<std::uint8_t>(screen - 1)) {
+            reasons.push_back("the routine in screen " + std::to_string(screen) +
+                              "'s record compares with screen " + std::to_string(index + 1) +
+                              ", not " + std::to_string(screen));
+        }
+        return reasons;
+    }
+
+    const std::vector<std::uint8_t>& image_;
+    std::optional<std::filesystem::path> pictures_;
+    PictureCheck pictureCheck_{pictures_};
+    std::map<std::string, bool> checkFolder_;
+    ImageReport report_;
+};
+
+} // namespace
+
+std::optional<ScreenRecord> ScreenRecordIn(const std::vector<std::uint8_t>& image,
+                                           std::int32_t screen) {
+    const auto offset = static_cast<std::size_t>(region::ScreenRecordOffset(screen));
+    if (image.size() < offset + kRecordSize) {
+        return std::nullopt;
+    }
+    auto at = image.begin() + static_cast<std::ptrdiff_t>(offset);
+    auto take = [&at](auto& field) {
+        std::copy_n(at, field.size(), field.begin());
+        at += static_cast<std::ptrdiff_t>(field.size());
+    };
+    ScreenRecord record;
+    take(record.tiles);
+    record.itemId = *at++;
+    record.itemPos = *at++;
+    take(record.message);
+    take(record.enemyId);
+    take(record.enemyPos);
+    record.palette1 = *at++;
+    record.palette2 = *at++;
+    return record;
+}
+
+bool HoldsEndScreenRoutine(const ScreenRecord& record) {
+    static const std::vector<std::uint8_t> routine = EndScreenPatchBytes(kEndScreenPatchHex, 1);
+    // Every byte the routine covers lies in the tiles and the fields after them, in record order.
+    std::vector<std::uint8_t> bytes(record.tiles.begin(), record.tiles.end());
+    bytes.push_back(record.itemId);
+    bytes.push_back(record.itemPos);
+    bytes.insert(bytes.end(), record.message.begin(), record.message.end());
+    bytes.insert(bytes.end(), record.enemyId.begin(), record.enemyId.end());
+    bytes.insert(bytes.end(), record.enemyPos.begin(), record.enemyPos.end());
+    for (int i = 0; i < kEndScreenPatchLength; ++i) {
+        if (i != kEndScreenIndexByte &&
+            bytes[static_cast<std::size_t>(i)] != routine[static_cast<std::size_t>(i)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ImageReport BuildImageReport(const std::vector<std::uint8_t>& image,
+                             const std::optional<std::filesystem::path>& pictures) {
+    return ReportBuilder(image, pictures).build();
+}
+
+std::optional<std::int32_t> StartScreenOf(const ImageReport& report) {
+    return report.startByte ? DecodeStartScreen(*report.startByte) : std::nullopt;
+}

@@ -1,0 +1,28 @@
+// The map and TPIE files of one screen record without a window: the texts the editor's export
+// buttons write after loading the record, and the record its import buttons save. Unlike the
+// buttons, an import here converts every field before it returns, so a caller can refuse a bad
+// file before the first byte of the image changes.
+#pragma once
+
+#include "exchange/TpieFile.h"
+#include "rom/ScreenRecord.h"
+
+#include <string>
+#include <string_view>
+
+// "48", "1", then the 48 tile codes as hex text, each line ended by CR LF.
+std::string ExportScreenMap(const ScreenRecord& record);
+// The cells the file holds in row 0 replace the record's tiles; cells beyond the file's last
+// column keep theirs, as the editor's table keeps the codes it showed. Throws EditorError for a
+// bad count, a table larger than the map format allows, or a cell that names no tile code (the
+// editor finds no picture for it and refuses the import).
+ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes);
+
+// The 13 field texts as a load shows them: a position byte of 255 shows as 0.
+TpieLines ScreenTpieLines(const ScreenRecord& record);
+std::string ExportScreenTpie(const ScreenRecord& record);
+// The record Save screen writes from the file's texts: the message padded to 16 characters,
+// positions and palette bytes as decimal numbers (low 8 bits), the item id as hex text (invalid
+// text is 0). Throws EditorError for a number field that holds no number and for an enemy id
+// that names no enemy picture, where the editor's import stops before saving.
+ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view fileBytes);

@@ -1,0 +1,121 @@
+#include "exchange/ScreenExchange.h"
+
+#include "DemoImage.h"
+#include "ErrorOf.h"
+#include "batch/ImageReport.h"
+#include "exchange/MapFile.h"
+#include "rom/GameText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ScreenRecord DemoRecord(std::int32_t screen) {
+    return *ScreenRecordIn(demo::MakeDemoImage(), screen);
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+TEST(ScreenExchange, ExportThenImportGivesBackEveryRecordWithoutUnsetPositions) {
+    const auto image = demo::MakeDemoImage();
+    for (std::int32_t screen = 1; screen <= 128; ++screen) {
+        const ScreenRecord record = *ScreenRecordIn(image, screen);
+        if (screen == demo::kScreenWithItemAt255 || screen == demo::kScreenWithEnemy3At255) {
+            continue;
+        }
+        EXPECT_EQ(ImportScreenMap(ScreenRecord{}, ExportScreenMap(record)).tiles, record.tiles);
+        ScreenRecord tpieOnly = record;
+        tpieOnly.tiles = {};
+        EXPECT_EQ(ImportScreenTpie(ScreenRecord{}, ExportScreenTpie(record)), tpieOnly)
+            << "screen " << screen;
+    }
+}
+
+TEST(ScreenExchange, UnsetPositionsTravelAsZero) {
+    const ScreenRecord record = DemoRecord(demo::kScreenWithEnemy3At255);
+    const TpieLines lines = ScreenTpieLines(record);
+    EXPECT_EQ(lines[kTpieEnemy3Position], "0");
+    EXPECT_EQ(ImportScreenTpie(record, WriteTpieFile(lines)).enemyPos[2], 0);
+}
+
+TEST(ScreenExchange, MapWithFewerColumnsReplacesOnlyItsCells) {
+    const ScreenRecord current = DemoRecord(9);
+    const ScreenRecord imported =
+        ImportScreenMap(current, Lines({"3", "1", "af", "0A", "FF"}) + "ignored\r\n");
+    EXPECT_EQ(imported.tiles[0], 0xAF);
+    EXPECT_EQ(imported.tiles[1], 0x0A);
+    EXPECT_EQ(imported.tiles[2], 0xFF);
+    EXPECT_TRUE(
+        std::equal(current.tiles.begin() + 3, current.tiles.end(), imported.tiles.begin() + 3));
+    EXPECT_EQ(ImportScreenMap(current, "1\n2\nB\nC\n").tiles[0], 0x0B)
+        << "row 0 of column 0 only; C is row 1";
+}
+
+TEST(ScreenExchange, MapCellsThatNameNoTileAreRefused) {
+    const ScreenRecord current = DemoRecord(9);
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenMap(current, Lines({"2", "1", "1", "G1"}));
+              }),
+              "Map file cell 2 holds \"G1\", which is no tile code (hex text of 0..FF)");
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenMap(current, Lines({"2", "1", "1"}));
+              }),
+              "Map file cell 2 holds \"\", which is no tile code (hex text of 0..FF)");
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenMap(current, Lines({"1", "1", "100"}));
+              }),
+              "Map file cell 1 holds \"100\", which is no tile code (hex text of 0..FF)");
+    EXPECT_EQ(ErrorOf([&] { ImportScreenMap(current, Lines({"x"})); }), "Invalid numeric input");
+}
+
+TEST(ScreenExchange, TpieFieldsConvertAsSaveScreenConvertsThem) {
+    const ScreenRecord current = DemoRecord(9);
+    const ScreenRecord imported = ImportScreenTpie(
+        current, Lines({"hello", "300", "007", "34", "0", "1", "2", "191", "a", "B", "c", "FF"}));
+    EXPECT_EQ(imported.message, (std::array<std::uint8_t, 16>{0x48, 0x45, 0x4C, 0x4C, 0x4F}));
+    EXPECT_EQ(imported.palette1, 300 & 0xFF);
+    EXPECT_EQ(imported.palette2, 7);
+    EXPECT_EQ(imported.itemPos, 34);
+    EXPECT_EQ(imported.enemyPos, (std::array<std::uint8_t, 4>{0, 1, 2, 191}));
+    EXPECT_EQ(imported.enemyId, (std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0xFF}));
+    EXPECT_EQ(imported.itemId, 0) << "a missing 13th line saves item id 0";
+    EXPECT_EQ(imported.tiles, current.tiles);
+}
+
+TEST(ScreenExchange, TpieMessageKeepsSixteenCharactersAndReadsLatin1) {
+    const ScreenRecord current = DemoRecord(9);
+    const std::string tail = Lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    const auto message = [&](const std::string& line) {
+        return ImportScreenTpie(current, line + "\r\n" + tail).message;
+    };
+    const auto sixteen = EncodeGameText(U"ABCDEFGHIJKLMNOP", 16);
+    EXPECT_TRUE(
+        std::equal(sixteen.begin(), sixteen.end(), message("ABCDEFGHIJKLMNOPQRST").begin()));
+    // A lone 0xE9 is no UTF-8: read as Latin-1, which the game cannot show.
+    EXPECT_EQ(message("A\xE9"
+                      "B")[1],
+              0x00);
+    // The stand-in for an unknown code comes back as that code.
+    EXPECT_EQ(message("\xE2\xA0\xA0")[0], 0x20);
+}
+
+TEST(ScreenExchange, TpieThatWouldStopTheEditorsImportIsRefused) {
+    const ScreenRecord current = DemoRecord(9);
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenTpie(current, Lines({"HI", "x1", "0", "0", "0", "0", "0", "0", "1",
+                                                   "1", "1", "1", "1"}));
+              }),
+              "'x1' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenTpie(current, Lines({"HI", "1", "2", "3", "4", "5", "6", "7"}));
+              }),
+              "TPIE line 9 (enemy 1 id) holds \"\", which is no enemy id (hex text of 0..FF)");
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "DemoImage.h"
+#include "TempImage.h"
+#include "ToolProcess.h"
+#include "batch/ImageReport.h"
+#include "exchange/MapFile.h"
+#include "exchange/TpieFile.h"
+#include "rom/HexText.h"
+#include "rom/RegionMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+    WriteFileBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// The editor's table after an import: each cell as read, then Save screen's conversion.
+class EditorTable : public MapFileReceiver {
+public:
+    void SetColumnCount(std::int32_t columns) override { columns_ = columns; }
+    void SetRowCount(std::int32_t) override {}
+    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
+        if (row == 0 && column < 48) {
+            tiles[static_cast<std::size_t>(column)] =
+                static_cast<std::uint8_t>(HexTextToInt(text) & 0xFF);
+        }
+    }
+    std::array<std::uint8_t, 48> tiles{};
+    std::int32_t columns_ = 0;
+};
+
+class ExchangeTool : public ::testing::Test {
+protected:
+    void SetUp() override { demo::WriteDemoImage(image_.string()); }
+
+    ScreenRecord Record(std::int32_t screen) const {
+        return *ScreenRecordIn(ReadFileBytes(image_), screen);
+    }
+
+    TempFolder folder_;
+    std::filesystem::path image_ = folder_.file("Dunmora.nes");
+};
+
+TEST_F(ExchangeTool, ExportedMapIsWhatTheEditorWritesAndReadsBack) {
+    const auto map = folder_.file("s5.map");
+    const auto result = RunTool({"export-map", Arg(image_), "5", Arg(map)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const ScreenRecord record = Record(5);
+    std::vector<std::string> cells;
+    for (const std::uint8_t code : record.tiles) {
+        cells.push_back(IntToHexText(code));
+    }
+    EXPECT_EQ(FileText(map), WriteMapFile(48, 1, cells));
+    EditorTable table;
+    ReadMapFile(FileText(map), table);
+    EXPECT_EQ(table.tiles, record.tiles);
+    EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage()) << "an export never writes the image";
+}
+
+TEST_F(ExchangeTool, ImportedMapChangesExactlyTheScreensTiles) {
+    std::vector<std::string> cells;
+    for (int cell = 0; cell < 48; ++cell) {
+        cells.push_back(IntToHexText((cell * 7) % 0xB0));
+    }
+    cells[3] = "af";
+    cells[4] = "0A";
+    const auto map = folder_.file("edited.map");
+    WriteText(map, WriteMapFile(48, 1, cells));
+    const auto result = RunTool({"import-map", Arg(image_), "9", Arg(map)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    EditorTable table;
+    ReadMapFile(FileText(map), table);
+    auto expected = demo::MakeDemoImage();
+    std::copy(table.tiles.begin(), table.tiles.end(),
+              expected.begin() + region::ScreenRecordOffset(9));
+    EXPECT_EQ(ReadFileBytes(image_), expected);
+}
+
+TEST_F(ExchangeTool, TpieExportAndImportAgreeWithTheEditorsFields) {
+    const auto tpie = folder_.file("s13.tpie");
+    ASSERT_EQ(RunTool({"export-tpie", Arg(image_), "13", Arg(tpie)}).exitCode, 0);
+    const TpieLines lines = ReadTpieFile(FileText(tpie));
+    const ScreenRecord record = Record(13);
+    EXPECT_EQ(lines[kTpiePalette1], std::to_string(record.palette1));
+    EXPECT_EQ(lines[kTpieEnemy3Position], "0") << "a load shows the unset position 255 as 0";
+    EXPECT_EQ(lines[kTpieEnemy1Id], IntToHexText(record.enemyId[0]));
+    EXPECT_EQ(lines[kTpieItemId], IntToHexText(record.itemId));
+    EXPECT_EQ(FileText(tpie).substr(0, 18), "CAVE OF ECHOES  \r\n");
+
+    const auto result = RunTool({"import-tpie", Arg(image_), "14", Arg(tpie)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    ScreenRecord expected = record;
+    expected.tiles = Record(14).tiles;
+    expected.enemyPos[2] = 0;
+    EXPECT_EQ(Record(14), expected);
+}
+
+TEST_F(ExchangeTool, BadFilesChangeNothing) {
+    struct Case {
+        const char* command;
+        std::string file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"import-map", "48\r\n1\r\nZZ\r\n", "Map file cell 1 holds \"ZZ\""},
+        {"import-map", "lots\r\n", "Invalid numeric input"},
+        {"import-tpie", "HI\r\n1\r\n2\r\n300x\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+         "'300x' is not a valid integer value"},
+        {"import-tpie", "HI\r\n1\r\n2\r\n3\r\n", "TPIE line 9 (enemy 1 id)"},
+    };
+    const auto file = folder_.file("bad.txt");
+    for (const Case& c : cases) {
+        WriteText(file, c.file);
+        const auto result = RunTool({c.command, Arg(image_), "20", Arg(file)});
+        EXPECT_EQ(result.exitCode, 1) << c.file;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage()) << c.file;
+    }
+}
+
+TEST_F(ExchangeTool, ImportRefusesTheEndScreensRoutine) {
+    const auto map = folder_.file("s5.map");
+    ASSERT_EQ(RunTool({"export-map", Arg(image_), "5", Arg(map)}).exitCode, 0);
+    const auto result =
+        RunTool({"import-map", Arg(image_), QString::number(demo::kEndScreen), Arg(map)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("holds the end-screen routine"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage());
+}
+
+TEST_F(ExchangeTool, MissingFilesAreNamedInTheMessage) {
+    const auto result = RunTool({"import-map", Arg(image_), "3", Arg(folder_.file("none.map"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("none.map: File not found"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder_.file("out.map")));
+    EXPECT_EQ(
+        RunTool({"export-map", Arg(folder_.file("no.nes")), "3", Arg(folder_.file("out.map"))})
+            .exitCode,
+        1);
+    EXPECT_FALSE(std::filesystem::exists(folder_.file("out.map")));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "DemoImage.h"
+#include "TempImage.h"
+#include "ToolProcess.h"
+#include "batch/ImageReport.h"
+#include "rom/PicturePaths.h"
+
+#include <QImage>
+#include <QRect>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A cell that no marker of the record covers, so its pixels are the tile's alone.
+int UncoveredCell(const ScreenRecord& record, int firstCell = 0) {
+    std::vector<std::uint8_t> positions(record.enemyPos.begin(), record.enemyPos.end());
+    positions.push_back(record.itemPos);
+    for (int cell = firstCell; cell < 48; ++cell) {
+        const QRect area(32 * (cell % 8), 32 * (cell / 8), 32, 32);
+        bool covered = false;
+        for (const std::uint8_t position : positions) {
+            const int place = position == 255 ? 0 : position;
+            covered |= area.intersects(QRect(16 * (place % 16), 16 * (place / 16), 16, 16));
+        }
+        if (!covered) {
+            return cell;
+        }
+    }
+    return -1;
+}
+
+class RenderTool : public ::testing::Test {
+protected:
+    void SetUp() override { demo::WriteDemoImage(image_.string()); }
+
+    TempFolder folder_;
+    std::filesystem::path image_ = folder_.file("Dunmora.nes");
+    std::filesystem::path out_ = folder_.file("out.png");
+};
+
+TEST_F(RenderTool, ScreenIsDrawnFromItsTilePictures) {
+    const auto result =
+        RunTool({"render", Arg(image_), "5", Arg(out_), "--pictures", AssetsFolder()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage picture(Arg(out_));
+    ASSERT_EQ(picture.size(), QSize(256, 192));
+
+    const ScreenRecord record = *ScreenRecordIn(demo::MakeDemoImage(), 5);
+    const int cell = UncoveredCell(record);
+    ASSERT_GE(cell, 0);
+    const QImage tile = QImage(AssetsFolder() + "/" +
+                               QString::fromStdString(
+                                   TilePicturePath(record.tiles[static_cast<std::size_t>(cell)])))
+                            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32)
+                  .copy(32 * (cell % 8), 32 * (cell / 8), 32, 32),
+              tile);
+}
+
+TEST_F(RenderTool, MissingPicturesBecomePlaceholdersAndScaleEnlarges) {
+    const auto result = RunTool(
+        {"render", Arg(image_), "5", Arg(out_), "--pictures", Arg(folder_.path()), "--scale", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage picture(Arg(out_));
+    ASSERT_EQ(picture.size(), QSize(512, 384));
+    const int cell = UncoveredCell(*ScreenRecordIn(demo::MakeDemoImage(), 5));
+    EXPECT_EQ(picture.pixelColor(64 * (cell % 8) + 6, 64 * (cell / 8) + 6), QColor(160, 0, 120));
+}
+
+TEST_F(RenderTool, WorldLaysOutAllScreensAndMarksStartAndEnd) {
+    const auto result =
+        RunTool({"render-world", Arg(image_), Arg(out_), "--pictures", AssetsFolder()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QImage world(Arg(out_));
+    ASSERT_EQ(world.size(), QSize(4096, 1536));
+    auto origin = [](int screen) {
+        return QPoint(256 * ((screen - 1) % 16), 192 * ((screen - 1) / 16));
+    };
+    EXPECT_EQ(world.pixelColor(origin(demo::kStartScreen) + QPoint(1, 100)), QColor(40, 220, 40));
+    EXPECT_EQ(world.pixelColor(origin(demo::kEndScreen) + QPoint(1, 100)), QColor(235, 40, 40));
+
+    // Cell 1 carries the screen's number.
+    const ScreenRecord record = *ScreenRecordIn(demo::MakeDemoImage(), 20);
+    const int cell = UncoveredCell(record, 1);
+    ASSERT_GE(cell, 1);
+    const QImage tile = QImage(AssetsFolder() + "/" +
+                               QString::fromStdString(
+                                   TilePicturePath(record.tiles[static_cast<std::size_t>(cell)])))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QPoint corner = origin(20) + QPoint(32 * (cell % 8), 32 * (cell / 8));
+    EXPECT_EQ(world.convertToFormat(QImage::Format_RGB32).copy(QRect(corner, QSize(32, 32))), tile);
+}
+
+} // namespace

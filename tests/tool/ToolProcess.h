@@ -1,0 +1,18 @@
+// Runs the real dunmora-tool executable and collects what it says, so the tests see exactly
+// what a script calling it sees.
+#pragma once
+
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+struct ToolResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolResult RunTool(const QStringList& arguments);
+
+QString Arg(const std::filesystem::path& path);
+QString AssetsFolder();

@@ -1,0 +1,76 @@
+// What every command of the tool shares: its own parser with --help, the two kinds of failure
+// (a usage error exits with 2, a failed operation with 1) and reading the files it names.
+#pragma once
+
+#include "rom/EditorError.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kToolName = "dunmora-tool";
+
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A command's parser: positional arguments are required and counted exactly.
+class CommandLine {
+public:
+    CommandLine(const QString& command, const QString& description);
+
+    void addPositional(const QString& name, const QString& description);
+    void addOption(const QCommandLineOption& option);
+
+    // False when --help was asked for and shown. Throws UsageError for anything the parser
+    // or the count of positional arguments refuses.
+    bool parse(const QStringList& arguments);
+
+    QString positional(int index) const;
+    bool isSet(const QString& name) const { return parser_.isSet(name); }
+    QString value(const QString& name) const { return parser_.value(name); }
+
+private:
+    QString command_;
+    QCommandLineParser parser_;
+    int positionalCount_ = 0;
+    QStringList positionalNames_;
+    QStringList positionals_;
+};
+
+// A screen number 1..128 given as an argument; UsageError otherwise.
+std::int32_t ScreenArgument(const QString& text, const QString& what);
+// A whole number within [low, high]; UsageError otherwise.
+int NumberArgument(const QString& text, const QString& what, int low, int high);
+
+std::string LocalPath(const QString& path);
+// The file's bytes; EditorError with the file's name in front of the reason.
+std::vector<std::uint8_t> ReadInputFile(const QString& path);
+// Whole or not at all: a failing write leaves an existing file as it was.
+void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes);
+void WriteOutputFile(const QString& path, const std::string& bytes);
+
+// Runs an operation on one named file, putting the file's name in front of its failure.
+template <typename Operation>
+auto OnFile(const QString& path, Operation operation) -> decltype(operation()) {
+    try {
+        return operation();
+    } catch (const EditorError& error) {
+        throw EditorError(path.toStdString() + ": " + error.what());
+    }
+}
+
+void PrintOut(const std::string& text);
+void PrintError(const std::string& text);
+
+// Where the pictures are looked up: --pictures DIR, else the current directory, as the editor
+// finds them relative to its start directory.
+QCommandLineOption PicturesOption();
+QString PicturesFolder(const CommandLine& line);

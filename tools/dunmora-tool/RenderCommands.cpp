@@ -1,0 +1,79 @@
+#include "CommandLine.h"
+#include "Commands.h"
+#include "ScreenPainter.h"
+
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kMaxScale = 8;
+
+QCommandLineOption ScaleOption() {
+    return QCommandLineOption(QStringLiteral("scale"),
+                              QStringLiteral("Enlarge every pixel K times (1..8, default 1)."),
+                              QStringLiteral("K"), QStringLiteral("1"));
+}
+
+void SavePng(const QString& path, const QImage& image) {
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    // The fastest compression that still compresses: a world picture has 6 million pixels, and
+    // the flat tiles compress well anyway.
+    writer.setQuality(80);
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        throw EditorError(path.toStdString() + ": " + reason.toStdString());
+    }
+}
+
+} // namespace
+
+int RunRender(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("render"),
+                     QStringLiteral("Paint screen N as 256 x 192 pixels from its tile pictures, "
+                                    "with the item and enemy markers at their places. A missing "
+                                    "picture shows as a placeholder with its code."));
+    line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
+    line.addPositional(QStringLiteral("N"), QStringLiteral("The screen, 1..128."));
+    line.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+    line.addOption(PicturesOption());
+    line.addOption(ScaleOption());
+    if (!line.parse(arguments)) {
+        return 0;
+    }
+    const std::int32_t screen = ScreenArgument(line.positional(1), QStringLiteral("N"));
+    const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
+                                     1, kMaxScale);
+    const auto image = ReadInputFile(line.positional(0));
+    const auto record = ScreenRecordIn(image, screen);
+    if (!record) {
+        throw EditorError(line.positional(0).toStdString() + ": the image ends before the " +
+                          "record of screen " + std::to_string(screen));
+    }
+    PictureCache pictures(PicturesFolder(line));
+    SavePng(line.positional(2), Scaled(RenderScreen(*record, pictures), scale));
+    return 0;
+}
+
+int RunRenderWorld(const QStringList& arguments) {
+    CommandLine line(QStringLiteral("render-world"),
+                     QStringLiteral("Paint all 128 screens as 16 x 8 screens, each beside its "
+                                    "neighbours (up N-16, down N+16, left N-1, right N+1), with "
+                                    "its number in a corner and the start and end screens "
+                                    "framed."));
+    line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
+    line.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+    line.addOption(PicturesOption());
+    line.addOption(ScaleOption());
+    if (!line.parse(arguments)) {
+        return 0;
+    }
+    const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
+                                     1, kMaxScale);
+    const ImageReport report = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
+    PictureCache pictures(PicturesFolder(line));
+    SavePng(line.positional(1), Scaled(RenderWorld(report, pictures), scale));
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Screens as the game lays them out: 8 x 6 tiles of 32 x 32 pixels without the editor's gaps,
+// with the item and the four enemies as 16 x 16 markers on the 16 x 12 places. A picture that
+// is missing is drawn as a placeholder showing its code, so one gap never costs the picture.
+#pragma once
+
+#include "batch/ImageReport.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+inline constexpr int kScreenWidth = 256;
+inline constexpr int kScreenHeight = 192;
+inline constexpr int kWorldColumns = 16;
+inline constexpr int kWorldRows = 8;
+
+// Loads each picture file once, however many cells show it.
+class PictureCache {
+public:
+    explicit PictureCache(const QString& folder) : folder_(folder) {}
+
+    // A null image when the file is missing or no picture.
+    const QImage& picture(const std::string& relativePath);
+
+private:
+    QString folder_;
+    QHash<QString, QImage> pictures_;
+};
+
+// Paints the screen at the painter's origin, 256 x 192.
+void PaintScreen(QPainter& painter, const ScreenRecord& record, PictureCache& pictures);
+// A screen whose record is not in the image.
+void PaintMissingScreen(QPainter& painter);
+
+QImage RenderScreen(const ScreenRecord& record, PictureCache& pictures);
+// All 128 screens, screen N at column (N - 1) mod 16 and row (N - 1) div 16, so that the
+// neighbours up, down, left and right (N - 16, N + 16, N - 1, N + 1) touch; each screen's number
+// in its corner and the start and end screens framed.
+QImage RenderWorld(const ImageReport& report, PictureCache& pictures);
+
+// Whole pixels only: the tiles stay sharp.
+QImage Scaled(const QImage& image, int scale);

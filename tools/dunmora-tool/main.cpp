@@ -1,0 +1,124 @@
+// dunmora-tool: the editor's reading, exchange and game-wide saves without a window, plus
+// pictures of the screens and IPS patches, for scripts and version control.
+#include "CommandLine.h"
+#include "Commands.h"
+#include "rom/EditorError.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(const QStringList&);
+    // Painting text needs the GUI application; the rest starts faster without it.
+    bool paints;
+};
+
+constexpr std::array kCommands{
+    Command{"info", "Show the game-wide settings, the screens and what the editor would trip over",
+            RunInfo, false},
+    Command{"diff", "Show which screens and game-wide settings differ between two images", RunDiff,
+            false},
+    Command{"export-map", "Write a screen's tiles as a map file", RunExportMap, false},
+    Command{"import-map", "Save a map file's tiles into a screen", RunImportMap, false},
+    Command{"export-tpie", "Write a screen's text, palettes, item and enemies as a TPIE file",
+            RunExportTpie, false},
+    Command{"import-tpie", "Save a TPIE file into a screen", RunImportTpie, false},
+    Command{"set-start", "Save the start screen", RunSetStart, false},
+    Command{"set-end", "Save the end screen (routine and calls)", RunSetEnd, false},
+    Command{"set-ending", "Save the ending text", RunSetEnding, false},
+    Command{"render", "Paint one screen with its item and enemies as a PNG", RunRender, true},
+    Command{"render-world", "Paint all 128 screens in their 16 x 8 arrangement as a PNG",
+            RunRenderWorld, true},
+    Command{"ips", "Create or apply an IPS patch", RunIps, false},
+};
+
+const Command* FindCommand(const char* name) {
+    for (const Command& command : kCommands) {
+        if (std::strcmp(command.name, name) == 0) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+std::string ToolHelp() {
+    std::string text = std::string("Usage: ") + kToolName +
+                       " COMMAND [ARGUMENTS]\n\nInspect, exchange, render and patch Dunmora.nes "
+                       "cartridge images.\n\nCommands:\n";
+    for (const Command& command : kCommands) {
+        std::string name = command.name;
+        name.resize(14, ' ');
+        text += "  " + name + command.summary + "\n";
+    }
+    text += std::string("\n") + kToolName +
+            " COMMAND --help shows a command's arguments.\nExit status: 0 success, 1 a failed "
+            "operation, 2 a usage error.\n";
+    return text;
+}
+
+int UsageFailure(const std::string& message, const char* command) {
+    PrintError(std::string(kToolName) + ": " + message + "\nTry '" + kToolName +
+               (command ? std::string(" ") + command : std::string()) + " --help'.\n");
+    return 2;
+}
+
+// Qt's own notices (an unset runtime folder under the offscreen platform) are no business of
+// someone running a command; failures reach the user through the tool's own messages.
+void QuietQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        PrintError(message.toStdString() + "\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qInstallMessageHandler(QuietQtNotices);
+    const Command* command = argc > 1 ? FindCommand(argv[1]) : nullptr;
+    std::unique_ptr<QCoreApplication> application;
+    if (command && command->paints) {
+        // Fonts need a platform; a tool must not need a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QString::fromLatin1(kToolName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DUNMORA_TOOL_VERSION));
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    if (!command) {
+        if (arguments.isEmpty()) {
+            return UsageFailure("no command given", nullptr);
+        }
+        const QString first = arguments.first();
+        if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
+            PrintOut(ToolHelp());
+            return 0;
+        }
+        if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+            PrintOut(std::string(kToolName) + " " + DUNMORA_TOOL_VERSION + "\n");
+            return 0;
+        }
+        return UsageFailure("unknown command \"" + first.toStdString() + "\"", nullptr);
+    }
+    arguments.removeFirst();
+    try {
+        return command->run(arguments);
+    } catch (const UsageError& error) {
+        return UsageFailure(error.what(), command->name);
+    } catch (const EditorError& error) {
+        PrintError(std::string(kToolName) + " " + command->name + ": " + error.what() + "\n");
+        return 1;
+    }
+}
