@@ -1,14 +1,11 @@
 #include "exchange/ExchangeText.h"
 
-#include <QStringDecoder>
+#include "exchange/Utf8Text.h"
 
 QString DecodeExchangeLine(const std::string& bytes) {
-    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(view);
-    return utf8.hasError() ? QString::fromLatin1(view) : text;
+    return QString::fromStdU32String(DecodeExchangeText(bytes));
 }
 
 std::string EncodeExchangeLine(const QString& text) {
-    return text.toStdString();
+    return EncodeUtf8(text.toStdU32String());
 }

@@ -1,6 +1,7 @@
 #include "objects/ItemSlot.h"
 
 #include "objects/ItemIdRule.h"
+#include "objects/ItemNames.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
@@ -9,6 +10,7 @@
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,31 +102,8 @@ void ItemSlot::ShowName(int itemId) {
     nameLabel_->adjustSize();
 }
 
+// The core keeps the English names for every program; the translation is keyed on them.
 QString ItemSlot::ItemName(int itemId) const {
-    switch (itemId) {
-    case 0:
-        return tr("Item: None");
-    case 1:
-        return tr("Item: Life sphere");
-    case 2:
-        return tr("Item: Magic missile +1");
-    case 3:
-        return tr("Item: Xecrom's thunder");
-    case 4:
-        return tr("Item: Prism cube");
-    case 5:
-        return tr("Item: Spectral bridge");
-    case 6:
-        return tr("Item: Levitation Y +1");
-    case 7:
-        return tr("Item: Levitation X +1");
-    case 8:
-        return tr("Item: Tri-caster");
-    case 9:
-        return tr("Item: Levitation speed");
-    case 10:
-        return tr("Item: Teleportation");
-    default:
-        return QStringLiteral("Boss trap!");
-    }
+    const std::string name(::ItemName(itemId).value_or(std::string_view()));
+    return QCoreApplication::translate("ItemSlot", name.c_str());
 }

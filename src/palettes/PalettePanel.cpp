@@ -1,6 +1,7 @@
 #include "palettes/PalettePanel.h"
 
 #include "palettes/PalettePresets.h"
+#include "palettes/PresetNames.h"
 #include "rom/ScreenRecord.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
@@ -9,6 +10,7 @@
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,7 +80,7 @@ void PalettePanel::NamePreset() {
         showPresetName(presetName(*match));
         presetIndex_ = *match;
     } else {
-        showPresetName(tr("Manual"));
+        showPresetName(presetName(kNoPreset));
     }
 }
 
@@ -144,19 +146,11 @@ void PalettePanel::SpinButton1UpClick() {
     ApplyPreset(presetIndex_);
 }
 
+// The core keeps the English names for every program; the translation is keyed on them.
 QString PalettePanel::presetName(int index) {
-    switch (index) {
-    case 1:
-        return tr("Cave");
-    case 2:
-        return tr("Forest 1");
-    case 3:
-        return tr("Forest 2");
-    case 4:
-        return tr("Castle");
-    default:
-        return tr("Manual");
-    }
+    const std::string name(index >= kFirstPreset && index <= kLastPreset ? PresetName(index)
+                                                                         : kManualPresetName);
+    return QCoreApplication::translate("PalettePanel", name.c_str());
 }
 
 // The label grows with its text, so the longer Russian names are not cut off.
