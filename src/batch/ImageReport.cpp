@@ -82,9 +82,10 @@ public:
     ImageReport build() {
         report_.imageSize = image_.size();
         if (image_.size() < static_cast<std::size_t>(region::kMinimumImageSize)) {
-            add(0, "the image is " + std::to_string(image_.size()) + " bytes long, shorter than " +
-                       "the " + std::to_string(region::kMinimumImageSize) +
-                       " bytes every screen load of the editor reads: it loads no screen");
+            add(0, "image size", std::to_string(image_.size()) + " bytes",
+                "the image is " + std::to_string(image_.size()) + " bytes long, shorter than " +
+                    "the " + std::to_string(region::kMinimumImageSize) +
+                    " bytes every screen load of the editor reads: it loads no screen");
         }
         checkPictureFolders();
         readStartScreen();
@@ -97,8 +98,9 @@ public:
     }
 
 private:
-    void add(std::int32_t screen, std::string text) {
-        report_.findings.push_back({screen, std::move(text)});
+    Finding& add(std::int32_t screen, std::string field, std::string value, std::string text) {
+        return report_.findings.emplace_back(
+            Finding{screen, std::move(field), std::move(value), std::move(text)});
     }
 
     void checkPictureFolders() {
@@ -108,8 +110,10 @@ private:
         for (const char* folder : {"graph", "items", "enemyes"}) {
             checkFolder_[folder] = pictureCheck_.folderExists(folder);
             if (!checkFolder_[folder]) {
-                add(0, "no picture folder " + (*pictures_ / folder).string() + ": its pictures " +
-                           "were not checked");
+                const std::string path = (*pictures_ / folder).string();
+                add(0, "picture folder", path,
+                    "no picture folder " + path + ": its pictures were not checked")
+                    .trips = false;
             }
         }
     }
@@ -121,9 +125,10 @@ private:
     void readStartScreen() {
         report_.startByte = ByteAt(image_, region::kStartScreen);
         if (report_.startByte && !DecodeStartScreen(*report_.startByte)) {
-            add(0, "the start-screen byte is " + HexByte(*report_.startByte) +
-                       ", which names no screen (5A..D9 name none): the editor keeps the start " +
-                       "screen it showed before");
+            add(0, "start-screen byte", HexByte(*report_.startByte),
+                "the start-screen byte is " + HexByte(*report_.startByte) +
+                    ", which names no screen (5A..D9 name none): the editor keeps the start " +
+                    "screen it showed before");
         }
     }
 
@@ -135,7 +140,7 @@ private:
         }
         report_.endingCodes.emplace(image_.begin() + static_cast<std::ptrdiff_t>(first),
                                     image_.begin() + static_cast<std::ptrdiff_t>(first + length));
-        reportForeignCodes(0, "the ending text", *report_.endingCodes);
+        reportForeignCodes(0, "ending text", *report_.endingCodes);
     }
 
     void reportForeignCodes(std::int32_t screen, const std::string& what,
@@ -149,8 +154,9 @@ private:
             }
         }
         if (!list.empty()) {
-            add(screen, what + " holds bytes outside the game character table: " + list +
-                            " (kept as they are by a save that nobody edited)");
+            add(screen, what, list,
+                "the " + what + " holds bytes outside the game character table: " + list +
+                    " (kept as they are by a save that nobody edited)");
         }
     }
 
@@ -159,7 +165,11 @@ private:
         entry.number = screen;
         entry.record = ScreenRecordIn(image_, screen);
         if (!entry.record) {
-            add(screen, "its record lies past the end of the image");
+            const auto offset = region::ScreenRecordOffset(screen);
+            add(screen, "record",
+                "bytes " + std::to_string(offset) + ".." +
+                    std::to_string(offset + region::kRecordSize - 1),
+                "its record lies past the end of the image");
             report_.screens.push_back(entry);
             return;
         }
@@ -173,7 +183,7 @@ private:
             return;
         }
         checkObjects(screen, record);
-        reportForeignCodes(screen, "its message",
+        reportForeignCodes(screen, "message",
                            std::vector<std::uint8_t>(record.message.begin(), record.message.end()));
     }
 
@@ -195,7 +205,7 @@ private:
             }
         }
         if (holdsRoutine) {
-            add(screen,
+            add(screen, "record", "the end-screen routine",
                 "it holds the end-screen routine in bytes 0..73 of its record" +
                     std::string(
                         firstCell == 0
@@ -206,35 +216,40 @@ private:
                                       record.tiles[static_cast<std::size_t>(firstCell - 1)]) +
                                   ", which has no picture"));
         } else if (firstCell != 0) {
-            add(screen, "tile codes without a picture in graph/: " + list +
-                            "; the editor's load stops at cell " + std::to_string(firstCell));
+            add(screen, "tiles", list,
+                "tile codes without a picture in graph/: " + list +
+                    "; the editor's load stops at cell " + std::to_string(firstCell));
         }
     }
 
     void checkPosition(std::int32_t screen, const std::string& what, std::uint8_t position) {
         if (position > kLastPlace && position != kUnsetPosition) {
-            add(screen, what + " position " + std::to_string(position) +
-                            " names no place (0..191 do): the editor leaves the marker where it " +
-                            "stood and its next clamp makes the field 191");
+            add(screen, what + " position", std::to_string(position),
+                what + " position " + std::to_string(position) +
+                    " names no place (0..191 do): the editor leaves the marker where it " +
+                    "stood and its next clamp makes the field 191");
         }
     }
 
     void checkObjects(std::int32_t screen, const ScreenRecord& record) {
         if (!ItemIdAllowsSaving(record.itemId)) {
-            add(screen, "item id " + IntToHexText(record.itemId) + " (" +
-                            std::to_string(record.itemId) +
-                            ") is above 14 (20): the editor disables Save screen for it");
+            const std::string id =
+                IntToHexText(record.itemId) + " (" + std::to_string(record.itemId) + ")";
+            add(screen, "item id", id,
+                "item id " + id + " is above 14 (20): the editor disables Save screen for it");
         }
         if (missing("items", ItemPicturePath(IntToHexText(record.itemId)))) {
-            add(screen, "item id " + IntToHexText(record.itemId) + " has no picture " +
-                            ItemPicturePath(IntToHexText(record.itemId)));
+            add(screen, "item id", IntToHexText(record.itemId),
+                "item id " + IntToHexText(record.itemId) + " has no picture " +
+                    ItemPicturePath(IntToHexText(record.itemId)));
         }
         checkPosition(screen, "item", record.itemPos);
         for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
             const std::string name = "enemy " + std::to_string(enemy + 1);
             const std::string id = IntToHexText(record.enemyId[enemy]);
             if (missing("enemyes", EnemyPicturePath(id))) {
-                add(screen, name + " id " + id + " has no picture " + EnemyPicturePath(id));
+                add(screen, name + " id", id,
+                    name + " id " + id + " has no picture " + EnemyPicturePath(id));
             }
             checkPosition(screen, name, record.enemyPos[enemy]);
         }
@@ -251,44 +266,72 @@ private:
         end.set = *marker == kCallOpcode;
         if (end.set) {
             end.screen = EndScreenFromCallOperand(*low, *high);
-            end.disagreements = endScreenDisagreements(end.screen, *low | (*high << 8));
-            for (const std::string& reason : end.disagreements) {
-                add(0, "the end screen does not work: " + reason);
+            for (Disagreement& reason : endScreenDisagreements(end.screen, *low | (*high << 8))) {
+                end.disagreements.push_back(reason.text);
+                add(0, std::move(reason.field), std::move(reason.value),
+                    "the end screen does not work: " + reason.text);
             }
+            expectRoutineIn(end.screen);
         }
         report_.endScreen = end;
     }
 
-    std::vector<std::string> endScreenDisagreements(std::int32_t screen, std::int32_t entry) {
-        if (screen < 1 || screen > region::kScreenCount) {
-            return {"the last call enters " + IntToHexText(entry) + ", which lies in no " +
-                    "screen record (it names screen " + std::to_string(screen) + ")"};
+    // The routine belongs over the record the calls enter; anywhere else it is a screen lost.
+    void expectRoutineIn(std::int32_t screen) {
+        if (screen < 1 || screen > region::kScreenCount ||
+            !report_.screens[static_cast<std::size_t>(screen - 1)].holdsEndScreenRoutine) {
+            return;
         }
-        std::vector<std::string> reasons;
+        for (Finding& finding : report_.findings) {
+            if (finding.screen == screen && finding.field == "record") {
+                finding.trips = false;
+            }
+        }
+    }
+
+    struct Disagreement {
+        std::string field;
+        std::string value;
+        std::string text;
+    };
+
+    std::vector<Disagreement> endScreenDisagreements(std::int32_t screen, std::int32_t entry) {
+        const std::string pointer = IntToHexText(entry);
+        if (screen < 1 || screen > region::kScreenCount) {
+            return {{"end-screen pointer", pointer + " (screen " + std::to_string(screen) + ")",
+                     "the last call enters " + pointer + ", which lies in no screen record " +
+                         "(it names screen " + std::to_string(screen) + ")"}};
+        }
+        std::vector<Disagreement> reasons;
         if (entry != EndScreenEntryAddress(screen)) {
-            reasons.push_back("the last call enters " + IntToHexText(entry) + ", not the start " +
-                              "of screen " + std::to_string(screen) + "'s record (" +
-                              IntToHexText(EndScreenEntryAddress(screen)) + ")");
+            reasons.push_back({"end-screen pointer", pointer,
+                               "the last call enters " + pointer + ", not the start of screen " +
+                                   std::to_string(screen) + "'s record (" +
+                                   IntToHexText(EndScreenEntryAddress(screen)) + ")"});
         }
         for (std::size_t site = 0; site + 1 < region::kTransitionSites.size(); ++site) {
             const auto expected = TransitionCall(static_cast<int>(site), screen);
             const auto at = static_cast<std::size_t>(region::kTransitionSites[site]);
             if (!std::equal(expected.begin(), expected.end(), image_.begin() + at)) {
-                reasons.push_back("the call at " + std::to_string(at) + " is " +
-                                  HexBytes(&image_[at], 3) + " where " +
-                                  HexBytes(expected.data(), 3) + " enters screen " +
-                                  std::to_string(screen) + "'s routine");
+                const std::string found = HexBytes(&image_[at], 3);
+                reasons.push_back({"end-screen call at " + std::to_string(at), found,
+                                   "the call at " + std::to_string(at) + " is " + found +
+                                       " where " + HexBytes(expected.data(), 3) +
+                                       " enters screen " + std::to_string(screen) + "'s routine"});
             }
         }
         const ScreenReport& target = report_.screens[static_cast<std::size_t>(screen - 1)];
         if (!target.record || !target.holdsEndScreenRoutine) {
-            reasons.push_back("screen " + std::to_string(screen) +
-                              "'s record does not hold the end-screen routine");
+            reasons.push_back({"end-screen routine", "not in screen " + std::to_string(screen),
+                               "screen " + std::to_string(screen) +
+                                   "'s record does not hold the end-screen routine"});
         } else if (const auto index = target.record->tiles[kEndScreenIndexByte];
                    index != static_cast<std::uint8_t>(screen - 1)) {
-            reasons.push_back("the routine in screen " + std::to_string(screen) +
-                              "'s record compares with screen " + std::to_string(index + 1) +
-                              ", not " + std::to_string(screen));
+            reasons.push_back({"end-screen routine",
+                               "compares with screen " + std::to_string(index + 1),
+                               "the routine in screen " + std::to_string(screen) +
+                                   "'s record compares with screen " + std::to_string(index + 1) +
+                                   ", not " + std::to_string(screen)});
         }
         return reasons;
     }

@@ -24,7 +24,16 @@ bool HoldsEndScreenRoutine(const ScreenRecord& record);
 struct Finding {
     // 0 for the image as a whole.
     std::int32_t screen;
+    // What the finding is about ("item id", "enemy 2 position", "tiles", "start-screen byte") and
+    // what it holds there, so a checklist can be read and sorted without parsing the sentence.
+    std::string field;
+    std::string value;
+    // What is wrong and why it matters, in one sentence.
     std::string text;
+    // False for what makes neither the editor nor the game trip, though info still shows it: the
+    // routine over the record of the end screen the calls enter is how a patched game looks, and a
+    // missing picture folder is about the computer, not the image.
+    bool trips = true;
 };
 
 struct EndScreenReport {

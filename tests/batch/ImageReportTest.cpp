@@ -58,6 +58,8 @@ TEST(ImageReport, TheDemoImageTripsTheEditorOnlyAtItsEndScreen) {
     EXPECT_TRUE(report.endScreen->disagreements.empty());
     ASSERT_EQ(report.findings.size(), 1u) << FindingsOf(report);
     EXPECT_TRUE(HasFinding(report, demo::kEndScreen, "stops at cell 1, tile E8"));
+    // The routine belongs there: validate passes it.
+    EXPECT_FALSE(report.findings[0].trips);
     EXPECT_TRUE(report.screens[demo::kEndScreen - 1].holdsEndScreenRoutine);
 }
 
@@ -128,6 +130,8 @@ TEST(ImageReport, MissingPictureFolderIsOneFinding) {
             return finding.text.find("no picture folder") != std::string::npos;
         });
     EXPECT_EQ(folderFindings, 3) << FindingsOf(report);
+    EXPECT_TRUE(std::none_of(report.findings.begin(), report.findings.end(),
+                             [](const Finding& finding) { return finding.trips; }));
     EXPECT_FALSE(HasFinding(report, 1, "picture")) << FindingsOf(report);
 }
 

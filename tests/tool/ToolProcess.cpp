@@ -3,7 +3,12 @@
 #include <QProcess>
 
 ToolResult RunTool(const QStringList& arguments) {
+    return RunTool(arguments, QProcessEnvironment::systemEnvironment());
+}
+
+ToolResult RunTool(const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DUNMORA_TOOL_PATH), arguments);
     process.waitForFinished(-1);
     ToolResult result;

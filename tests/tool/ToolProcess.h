@@ -2,6 +2,7 @@
 // what a script calling it sees.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@ struct ToolResult {
 };
 
 ToolResult RunTool(const QStringList& arguments);
+ToolResult RunTool(const QStringList& arguments, const QProcessEnvironment& environment);
 
 QString Arg(const std::filesystem::path& path);
 QString AssetsFolder();

@@ -26,6 +26,10 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
         {"ips"},
         {"ips", "merge"},
         {"ips", "apply", image},
+        {"bps", "merge"},
+        {"bps", "create", image, image},
+        {"validate"},
+        {"play", image, "--screen", "129", "--emulator", "true"},
     };
     for (const QStringList& arguments : cases) {
         const auto result = RunTool(arguments);
@@ -43,7 +47,7 @@ TEST(ToolUsage, EveryCommandHasHelp) {
     EXPECT_EQ(tool.exitCode, 0);
     for (const char* command :
          {"info", "diff", "export-map", "import-map", "export-tpie", "import-tpie", "set-start",
-          "set-end", "set-ending", "render", "render-world", "ips"}) {
+          "set-end", "set-ending", "render", "render-world", "ips", "bps", "validate", "play"}) {
         EXPECT_NE(tool.out.find(std::string("  ") + command + " "), std::string::npos) << command;
         const auto help = RunTool({command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;

@@ -16,3 +16,6 @@ int RunSetEnding(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunRenderWorld(const QStringList& arguments);
 int RunIps(const QStringList& arguments);
+int RunBps(const QStringList& arguments);
+int RunValidate(const QStringList& arguments);
+int RunPlay(const QStringList& arguments);

@@ -65,6 +65,14 @@ QJsonObject Screen(const ScreenReport& screen) {
 
 } // namespace
 
+QJsonObject FindingJson(const Finding& finding) {
+    return QJsonObject{{"screen", finding.screen},
+                       {"field", Text(finding.field)},
+                       {"value", Text(finding.value)},
+                       {"text", Text(finding.text)},
+                       {"trips", finding.trips}};
+}
+
 QJsonObject ReportJson(const ImageReport& report, std::optional<std::int32_t> onlyScreen) {
     QJsonObject object{{"imageSize", static_cast<qint64>(report.imageSize)}};
     const auto start = StartScreenOf(report);
@@ -94,7 +102,7 @@ QJsonObject ReportJson(const ImageReport& report, std::optional<std::int32_t> on
     QJsonArray findings;
     for (const Finding& finding : report.findings) {
         if (!onlyScreen || finding.screen == 0 || finding.screen == *onlyScreen) {
-            findings.append(QJsonObject{{"screen", finding.screen}, {"text", Text(finding.text)}});
+            findings.append(FindingJson(finding));
         }
     }
     object.insert("findings", findings);

@@ -7,4 +7,6 @@
 #include <QJsonObject>
 #include <optional>
 
+// "screen", "field", "value", "text" and whether it "trips" the editor or the game.
+QJsonObject FindingJson(const Finding& finding);
 QJsonObject ReportJson(const ImageReport& report, std::optional<std::int32_t> onlyScreen);

@@ -1,5 +1,6 @@
 // dunmora-tool: the editor's reading, exchange and game-wide saves without a window, plus
-// pictures of the screens and IPS patches, for scripts and version control.
+// pictures of the screens, a validity check, IPS and BPS patches and test-play in an emulator,
+// for scripts and version control.
 #include "CommandLine.h"
 #include "Commands.h"
 #include "rom/EditorError.h"
@@ -23,6 +24,9 @@ struct Command {
 constexpr std::array kCommands{
     Command{"info", "Show the game-wide settings, the screens and what the editor would trip over",
             RunInfo, false},
+    Command{"validate",
+            "Check what would make the editor or the game trip; exit 1 when anything is found",
+            RunValidate, false},
     Command{"diff", "Show which screens and game-wide settings differ between two images", RunDiff,
             false},
     Command{"export-map", "Write a screen's tiles as a map file", RunExportMap, false},
@@ -37,6 +41,10 @@ constexpr std::array kCommands{
     Command{"render-world", "Paint all 128 screens in their 16 x 8 arrangement as a PNG",
             RunRenderWorld, true},
     Command{"ips", "Create or apply an IPS patch", RunIps, false},
+    Command{"bps", "Create or apply a BPS patch, which refuses an image it was not made for",
+            RunBps, false},
+    Command{"play", "Run an emulator on a copy of the image that starts on a chosen screen",
+            RunPlay, false},
 };
 
 const Command* FindCommand(const char* name) {
@@ -50,7 +58,8 @@ const Command* FindCommand(const char* name) {
 
 std::string ToolHelp() {
     std::string text = std::string("Usage: ") + kToolName +
-                       " COMMAND [ARGUMENTS]\n\nInspect, exchange, render and patch Dunmora.nes "
+                       " COMMAND [ARGUMENTS]\n\nInspect, check, exchange, render, patch and "
+                       "test-play Dunmora.nes "
                        "cartridge images.\n\nCommands:\n";
     for (const Command& command : kCommands) {
         std::string name = command.name;
@@ -59,7 +68,8 @@ std::string ToolHelp() {
     }
     text += std::string("\n") + kToolName +
             " COMMAND --help shows a command's arguments.\nExit status: 0 success, 1 a failed "
-            "operation, 2 a usage error.\n";
+            "operation or findings of validate, 2 a usage error; play exits with the emulator's "
+            "status.\n";
     return text;
 }
 

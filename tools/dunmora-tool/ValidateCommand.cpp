@@ -1,0 +1,96 @@
+#include "CommandLine.h"
+#include "Commands.h"
+#include "ReportJson.h"
+#include "batch/ImageReport.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+
+namespace {
+
+std::string Where(const Finding& finding) {
+    return finding.screen == 0 ? std::string("image") : "screen " + std::to_string(finding.screen);
+}
+
+// A folder that could not be looked into weakens the check without being the image's fault, so
+// it is told but does not fail the run.
+bool IsNote(const Finding& finding) {
+    return !finding.trips && finding.field == "picture folder";
+}
+
+} // namespace
+
+int RunValidate(const QStringList& arguments) {
+    CommandLine line(
+        QStringLiteral("validate"),
+        QStringLiteral("List, as a checklist, everything in the image that would make the editor "
+                       "or the game trip: tile codes without a picture, item ids above 20, "
+                       "positions 192..254, text bytes outside the game character table, an end "
+                       "screen whose calls and routine disagree or that lies outside the 128 "
+                       "records, a start byte that names no screen, an image shorter than 30048 "
+                       "bytes. The routine over the end screen's record and position 255 (unset) "
+                       "are as they should be.\n\nExit status: 0 clean, 1 findings, 2 a usage "
+                       "error."));
+    line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
+    line.addOption({QStringLiteral("json"), QStringLiteral("Write JSON instead of text.")});
+    line.addOption(PicturesOption());
+    if (!line.parse(arguments)) {
+        return 0;
+    }
+    const QString pictures = PicturesFolder(line);
+    // A mistyped folder would pass every tile unchecked on every commit.
+    if (line.isSet(QStringLiteral("pictures")) && !QFileInfo(pictures).isDir()) {
+        throw UsageError("--pictures: no folder \"" + pictures.toStdString() + "\"");
+    }
+    const QString imagePath = line.positional(0);
+    const ImageReport report =
+        BuildImageReport(ReadInputFile(imagePath), std::filesystem::path(LocalPath(pictures)));
+
+    std::vector<Finding> findings;
+    std::vector<Finding> notes;
+    for (const Finding& finding : report.findings) {
+        if (finding.trips) {
+            findings.push_back(finding);
+        } else if (IsNote(finding)) {
+            notes.push_back(finding);
+        }
+    }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.screen < b.screen; });
+
+    if (line.isSet(QStringLiteral("json"))) {
+        QJsonArray found;
+        for (const Finding& finding : findings) {
+            found.append(FindingJson(finding));
+        }
+        QJsonArray told;
+        for (const Finding& note : notes) {
+            told.append(FindingJson(note));
+        }
+        PrintOut(QJsonDocument(QJsonObject{{"image", imagePath},
+                                           {"clean", findings.empty()},
+                                           {"findings", found},
+                                           {"notes", told}})
+                     .toJson()
+                     .toStdString());
+    } else {
+        for (const Finding& note : notes) {
+            PrintError(std::string(kToolName) + " validate: note: " + note.text + "\n");
+        }
+        std::string text = imagePath.toStdString() + ": ";
+        if (findings.empty()) {
+            text += "clean\n";
+        } else {
+            text += std::to_string(findings.size()) +
+                    (findings.size() == 1 ? " finding\n" : " findings\n");
+            for (const Finding& finding : findings) {
+                text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
+                        "\n    " + finding.text + "\n";
+            }
+        }
+        PrintOut(text);
+    }
+    return findings.empty() ? 0 : 1;
+}
