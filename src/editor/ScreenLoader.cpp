@@ -92,7 +92,9 @@ void ScreenLoader::showLoadedByte(RecordField field, int index, std::uint8_t val
 
 void ScreenLoader::readGameWideSettings() {
     RomImage& image = context_.image;
-    panels_.endingText.Clear();
-    ReadEndingText(image, [this](std::uint8_t code) { panels_.endingText.AppendCode(code); });
+    {
+        EndingTextPanel::Loading ending(panels_.endingText);
+        ReadEndingText(image, [&ending](std::uint8_t code) { ending.AppendCode(code); });
+    }
     panels_.endScreen.ShowEndScreen(ReadEndScreen(image));
 }

@@ -11,7 +11,6 @@
 #include "ui/PanelContext.h"
 
 #include <QPushButton>
-#include <QTextCursor>
 #include <string>
 
 EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
@@ -42,14 +41,16 @@ void EndingTextPanel::ShowInstructionText() {
         tr("Ending text: 32 symbols in line. If End screen number = 0, then game never ends!"));
 }
 
-void EndingTextPanel::Clear() {
-    memo1_->clear();
+EndingTextPanel::Loading::Loading(EndingTextPanel& panel) : panel_(panel) {
+    panel_.memo1_->clear();
 }
 
-void EndingTextPanel::AppendCode(std::uint8_t code) {
-    QTextCursor end(memo1_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromStdU32String(DecodeGameText({code})));
+EndingTextPanel::Loading::~Loading() {
+    panel_.memo1_->setPlainText(text_);
+}
+
+void EndingTextPanel::Loading::AppendCode(std::uint8_t code) {
+    text_ += QString::fromStdU32String(DecodeGameText({code}));
 }
 
 bool EndingTextPanel::Memo1KeyPress(QChar typed) {

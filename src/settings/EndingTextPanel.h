@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <cstdint>
 
 struct PanelContext;
@@ -22,10 +23,23 @@ public:
     // Window creation puts the instruction text in the box; the first screen
     // load replaces it.
     void ShowInstructionText();
-    // A screen load empties the box and appends the decoded characters one by
-    // one as it reads them, so a load that stops part-way leaves part of it.
-    void Clear();
-    void AppendCode(std::uint8_t code);
+    // A screen load empties the box and takes the decoded characters one by one as it reads
+    // them; the box shows them when the load of the text ends, also when a read fails part-way,
+    // so a load that stops leaves the part it read. Laying the box out once instead of once per
+    // character is most of the speed of a screen load.
+    class Loading {
+    public:
+        explicit Loading(EndingTextPanel& panel);
+        ~Loading();
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+        void AppendCode(std::uint8_t code);
+
+    private:
+        EndingTextPanel& panel_;
+        QString text_;
+    };
     QList<QPushButton*> imageButtons() const { return {button41_}; }
 
 private:

@@ -15,12 +15,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 class EndingTextPanelTest : public SettingsPanelFixture {
 protected:
-    // What a screen load does with the ending text on disk.
-    void loadEndingText() {
+    // What a screen load does with the ending text on disk, with that many more "A" codes after it.
+    void loadEndingText(int moreCodes = 0) {
         const Bytes bytes = imageBytes();
-        endingText.Clear();
+        EndingTextPanel::Loading loading(endingText);
         for (int i = 0; i < region::kEndingTextLength; ++i) {
-            endingText.AppendCode(bytes[region::kEndingText + i]);
+            loading.AppendCode(bytes[region::kEndingText + i]);
+        }
+        for (int i = 0; i < moreCodes; ++i) {
+            loading.AppendCode(0x41);
         }
     }
     void writeEndingText(const Bytes& codes) {
@@ -142,8 +145,7 @@ TEST_F(EndingTextPanelTest, InputStopsAt116CharactersTypedOrPasted) {
     EXPECT_EQ(memo1->toPlainText().size(), 116);
 
     // The program's own writes are not the user's input.
-    loadEndingText();
-    endingText.AppendCode(0x41);
+    loadEndingText(1);
     EXPECT_EQ(memo1->toPlainText().size(), 117);
 }
 
