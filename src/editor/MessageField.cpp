@@ -22,12 +22,15 @@ MessageField::MessageField(PanelContext& context) {
     edit2_->setToolTip(QString::fromStdU32String(GameCharacterList()));
 }
 
-void MessageField::Clear() {
-    edit2_->clear();
+MessageField::Loading::~Loading() {
+    if (started_) {
+        field_.edit2_->setText(text_);
+    }
 }
 
-void MessageField::AppendCode(std::uint8_t code) {
-    edit2_->setText(edit2_->text() + QString::fromStdU32String(DecodeGameText({code})));
+void MessageField::Loading::AppendCode(std::uint8_t code) {
+    started_ = true;
+    text_ += QString::fromStdU32String(DecodeGameText({code}));
 }
 
 std::array<std::uint8_t, ScreenRecord::kMessageLength> MessageField::Encode() const {

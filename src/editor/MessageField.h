@@ -5,6 +5,7 @@
 #include "rom/ScreenRecord.h"
 
 #include <QObject>
+#include <QString>
 #include <array>
 
 class QLineEdit;
@@ -17,9 +18,23 @@ public:
     explicit MessageField(PanelContext& context);
 
     QLineEdit* field() const { return edit2_; }
-    // A load empties the field and appends each character as its code is read.
-    void Clear();
-    void AppendCode(std::uint8_t code);
+    // A load empties the field and takes each character as its code is read; the field shows
+    // them when the load of the record ends, also when a read fails part-way. Laying the field
+    // out once instead of once per character keeps a screen load near the cost of its reads.
+    class Loading {
+    public:
+        explicit Loading(MessageField& field) : field_(field) {}
+        ~Loading();
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+        void AppendCode(std::uint8_t code);
+
+    private:
+        MessageField& field_;
+        QString text_;
+        bool started_ = false;
+    };
     // The game's codes of the text as 16 characters, trailing spaces added; the field keeps
     // its text, so a save that fails before it writes leaves what the user typed.
     std::array<std::uint8_t, ScreenRecord::kMessageLength> Encode() const;

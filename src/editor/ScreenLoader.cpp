@@ -45,10 +45,17 @@ void ScreenLoader::Button1Click() {
     state.loadedRecord = LoadedRecord::Partial;
     readGameWideSettings();
 
-    ReadScreenRecord(image, state.currentRecordOffset,
-                     [this](RecordField field, int index, std::uint8_t value) {
-                         showLoadedByte(field, index, value);
-                     });
+    {
+        MessageField::Loading message(panels_.message);
+        ReadScreenRecord(image, state.currentRecordOffset,
+                         [this, &message](RecordField field, int index, std::uint8_t value) {
+                             if (field == RecordField::MessageCode) {
+                                 message.AppendCode(value);
+                             } else {
+                                 showLoadedByte(field, index, value);
+                             }
+                         });
+    }
     // What stops the load from here on (an item or enemy picture) leaves every field that Save
     // screen writes on this record.
     state.loadedRecord = LoadedRecord::Whole;
@@ -71,12 +78,6 @@ void ScreenLoader::showLoadedByte(RecordField field, int index, std::uint8_t val
     switch (field) {
     case RecordField::Tile:
         panels_.tiles.ShowTileCode(index + 1, value);
-        break;
-    case RecordField::MessageCode:
-        if (index == 0) {
-            panels_.message.Clear();
-        }
-        panels_.message.AppendCode(value);
         break;
     case RecordField::Palette1:
         panels_.palettes.SetLoadedPalette(1, value);

@@ -31,7 +31,7 @@ QImage solidSquare(const QColor& colour) {
 
 } // namespace
 
-TilePanel::TilePanel(PanelContext& context) : context_(context) {
+TilePanel::TilePanel(PanelContext& context) {
     QWidget* panel = context.panel;
     green_ = MakePictureBox(panel, QStringLiteral("Green"), QRect(272, 232, kFrameSize, kFrameSize),
                             false);
@@ -46,6 +46,7 @@ TilePanel::TilePanel(PanelContext& context) : context_(context) {
         PictureBox* box =
             MakePictureBox(panel, QStringLiteral("Image") + QString::number(n),
                            QRect(8 + kPitch * column, 8 + kPitch * row, kBoxSize, kBoxSize), false);
+        cells_[static_cast<std::size_t>(n - 1)] = box;
         connect(box, &PictureBox::clicked, this, context.guard.wrap([this, n] { ImageClick(n); }));
     }
     for (int k = 1; k <= kPickers; ++k) {
@@ -54,6 +55,7 @@ TilePanel::TilePanel(PanelContext& context) : context_(context) {
         PictureBox* box = MakePictureBox(
             panel, QStringLiteral("Pic") + QString::number(k),
             QRect(288 + kPitch * column, 8 + kPitch * row, kBoxSize, kBoxSize), false);
+        pickers_[static_cast<std::size_t>(k - 1)] = box;
         connect(box, &PictureBox::clicked, this, context.guard.wrap([this, k] { PicClick(k); }));
     }
 
@@ -101,13 +103,11 @@ void TilePanel::setTileText(int cell, const QString& text) {
 }
 
 PictureBox* TilePanel::cell(int n) const {
-    return context_.panel->findChild<PictureBox*>(QStringLiteral("Image") + QString::number(n),
-                                                  Qt::FindDirectChildrenOnly);
+    return cells_.at(static_cast<std::size_t>(n - 1));
 }
 
 PictureBox* TilePanel::picker(int k) const {
-    return context_.panel->findChild<PictureBox*>(QStringLiteral("Pic") + QString::number(k),
-                                                  Qt::FindDirectChildrenOnly);
+    return pickers_.at(static_cast<std::size_t>(k - 1));
 }
 
 void TilePanel::ImageClick(int n) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 struct PanelContext;
@@ -41,9 +42,11 @@ public:
     void Button10Click();
 
 private:
-    PanelContext& context_;
     PictureBox* red_;
     PictureBox* green_;
     StringTable* stringGrid1_;
+    // Image1..Image48 and Pic1..Pic176 by number, so a load does not search the panel per cell.
+    std::array<PictureBox*, 48> cells_{};
+    std::array<PictureBox*, 176> pickers_{};
     int selectedCell_ = 0;
 };
