@@ -351,39 +351,20 @@ std::optional<ScreenRecord> ScreenRecordIn(const std::vector<std::uint8_t>& imag
     if (image.size() < offset + kRecordSize) {
         return std::nullopt;
     }
-    auto at = image.begin() + static_cast<std::ptrdiff_t>(offset);
-    auto take = [&at](auto& field) {
-        std::copy_n(at, field.size(), field.begin());
-        at += static_cast<std::ptrdiff_t>(field.size());
-    };
-    ScreenRecord record;
-    take(record.tiles);
-    record.itemId = *at++;
-    record.itemPos = *at++;
-    take(record.message);
-    take(record.enemyId);
-    take(record.enemyPos);
-    record.palette1 = *at++;
-    record.palette2 = *at++;
-    return record;
+    return DecodeScreenRecord(image.data() + offset);
 }
 
 bool HoldsEndScreenRoutine(const ScreenRecord& record) {
     static const std::vector<std::uint8_t> routine = EndScreenPatchBytes(kEndScreenPatchHex, 1);
-    // Every byte the routine covers lies in the tiles and the fields after them, in record order.
-    std::vector<std::uint8_t> bytes(record.tiles.begin(), record.tiles.end());
-    bytes.push_back(record.itemId);
-    bytes.push_back(record.itemPos);
-    bytes.insert(bytes.end(), record.message.begin(), record.message.end());
-    bytes.insert(bytes.end(), record.enemyId.begin(), record.enemyId.end());
-    bytes.insert(bytes.end(), record.enemyPos.begin(), record.enemyPos.end());
-    for (int i = 0; i < kEndScreenPatchLength; ++i) {
-        if (i != kEndScreenIndexByte &&
-            bytes[static_cast<std::size_t>(i)] != routine[static_cast<std::size_t>(i)]) {
-            return false;
+    bool holds = true;
+    int index = 0;
+    VisitScreenRecord(record, [&](RecordField, int, std::uint8_t byte) {
+        if (index < kEndScreenPatchLength && !AgreesWithEndScreenRoutine(routine, index, byte)) {
+            holds = false;
         }
-    }
-    return true;
+        ++index;
+    });
+    return holds;
 }
 
 ImageReport BuildImageReport(const std::vector<std::uint8_t>& image,

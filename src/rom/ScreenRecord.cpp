@@ -48,6 +48,12 @@ void ReadScreenRecord(RomImage& image, std::int32_t recordOffset, const RecordBy
     });
 }
 
+ScreenRecord DecodeScreenRecord(const std::uint8_t* bytes) {
+    ScreenRecord record;
+    ForEachField(record, [&bytes](RecordField, int, std::uint8_t& byte) { byte = *bytes++; });
+    return record;
+}
+
 void VisitScreenRecord(const ScreenRecord& record, const RecordByteSink& take) {
     ForEachField(record, [&take](RecordField field, int index, const std::uint8_t& byte) {
         take(field, index, byte);

@@ -43,6 +43,8 @@ ScreenRecord ReadScreenRecord(RomImage& image, std::int32_t recordOffset);
 // Hands each byte over as soon as it is read, so a read that fails inside the record leaves the
 // fields before it filled, as a screen load must.
 void ReadScreenRecord(RomImage& image, std::int32_t recordOffset, const RecordByteSink& take);
+// The record from its 76 bytes in memory, for programs that hold the whole image.
+ScreenRecord DecodeScreenRecord(const std::uint8_t* bytes);
 // The bytes of a record in hand, in the same order and form.
 void VisitScreenRecord(const ScreenRecord& record, const RecordByteSink& take);
 void WriteScreenRecord(RomImage& image, std::int32_t recordOffset, const ScreenRecord& record);

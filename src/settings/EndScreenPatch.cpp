@@ -50,9 +50,14 @@ bool RecordHoldsEndScreenRoutine(RomImage& image, std::int32_t record, std::stri
     image.Seek(record);
     for (int i = 0; i < kEndScreenPatchLength; ++i) {
         const std::uint8_t byte = image.ReadByte();
-        if (i != kEndScreenIndexByte && byte != routine[static_cast<std::size_t>(i)]) {
+        if (!AgreesWithEndScreenRoutine(routine, i, byte)) {
             return false;
         }
     }
     return true;
+}
+
+bool AgreesWithEndScreenRoutine(const std::vector<std::uint8_t>& routine, int index,
+                                std::uint8_t byte) {
+    return index == kEndScreenIndexByte || byte == routine.at(static_cast<std::size_t>(index));
 }

@@ -34,5 +34,9 @@ std::int32_t EndScreenFromCallOperand(std::uint8_t low, std::uint8_t high);
 // or foreign by the time it is used, so only this tells that clearing the
 // record costs no real screen. Stops reading at the first byte that differs.
 bool RecordHoldsEndScreenRoutine(RomImage& image, std::int32_t record, std::string_view patchHex);
+// Whether byte index (0..73) of a record agrees with the routine, given as the bytes that
+// EndScreenPatchBytes gives; byte 4 differs from one end screen to another and always agrees.
+bool AgreesWithEndScreenRoutine(const std::vector<std::uint8_t>& routine, int index,
+                                std::uint8_t byte);
 
 inline constexpr std::uint8_t kCallOpcode = 0x20;
