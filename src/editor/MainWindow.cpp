@@ -18,7 +18,6 @@
 #include "ui/StringTable.h"
 
 #include <QFrame>
-#include <QLineEdit>
 #include <QScreen>
 
 namespace {
@@ -48,40 +47,26 @@ const char* const kFocusOrder[] = {
     "Button33",  "Button34",  "Button35",  "Startscreen", "Button36", "Button37",  "Button38",
     "Endscreen", "Button39",  "Button40",  "Memo1",       "Button41"};
 
-template <class Control> Control* Find(QWidget* panel, const QString& name) {
-    return panel->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
-}
-
-// The fields that a TPIE file's lines fill, in its line order.
-const char* const kTpieFields[] = {"Edit2", "pal1", "pal2", "Edit3", "Edit5", "Edit6",     "Edit7",
-                                   "Edit8", "ene1", "ene2", "ene3",  "ene4",  "itemnumber"};
-
-ExchangeControls FindExchangeControls(QWidget* panel, const TilePanel& tiles) {
-    ExchangeControls controls;
-    controls.tileTable = tiles.table();
-    for (int n = 1; n <= ExchangeControls::kCellCount; ++n) {
-        controls.cells[n - 1] = tiles.cell(n);
+ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& objects) {
+    ExchangeView view;
+    for (int n = 1; n <= ExchangeView::kCellCount; ++n) {
+        view.cells[static_cast<std::size_t>(n - 1)] = tiles.cell(n);
     }
-    for (std::size_t line = 0; line < controls.fields.size(); ++line) {
-        controls.fields[line] = Find<QLineEdit>(panel, QLatin1String(kTpieFields[line]));
+    for (int enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
+        view.enemyPictures[static_cast<std::size_t>(enemy)] = objects.enemyPicture(enemy);
+        view.enemyMarkers[static_cast<std::size_t>(enemy)] = objects.enemyMarker(enemy);
     }
-    for (int enemy = 1; enemy <= ExchangeControls::kEnemyCount; ++enemy) {
-        controls.enemyPictures[enemy - 1] =
-            Find<PictureBox>(panel, QStringLiteral("Enemy%1").arg(enemy));
-        controls.enemyMarkers[enemy - 1] =
-            Find<PictureBox>(panel, QStringLiteral("En%1").arg(enemy));
-    }
-    controls.itemPicture = Find<PictureBox>(panel, QStringLiteral("items"));
-    controls.itemMarker = Find<PictureBox>(panel, QStringLiteral("selit"));
-    controls.itemPickerIndex = Find<QLineEdit>(panel, QStringLiteral("Edit4"));
-    return controls;
+    view.itemPicture = objects.itemPicture();
+    view.itemMarker = objects.itemMarker();
+    return view;
 }
 
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     : QWidget(parent), language_(languageFlag), panel1_(new QFrame(this)),
-      guard_(this, dialogs), context_{panel1_, guard_, dialogs, image_, startFolder_} {
+      guard_(this, dialogs),
+      context_{panel1_, guard_, dialogs, image_, startFolder_, document_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
     panel1_->setObjectName(QStringLiteral("Panel1"));
@@ -96,14 +81,14 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     palettes_ = std::make_unique<PalettePanel>(context_);
     navigation_ = std::make_unique<ScreenNavigation>(context_);
     startScreen_ = std::make_unique<StartScreenPanel>(context_);
-    endScreen_ = std::make_unique<EndScreenPanel>(context_, navigation_->field());
+    endScreen_ = std::make_unique<EndScreenPanel>(context_);
     endingText_ = std::make_unique<EndingTextPanel>(context_);
-    opener_ = std::make_unique<RomOpener>(context_, screen_);
+    opener_ = std::make_unique<RomOpener>(context_);
     const ScreenPanels panels{*tiles_,      *message_,     *objects_,   *palettes_,
                               *navigation_, *startScreen_, *endScreen_, *endingText_};
-    saver_ = std::make_unique<ScreenSaver>(context_, screen_, panels);
-    loader_ = std::make_unique<ScreenLoader>(context_, screen_, panels, saver_->button());
-    exchange_ = std::make_unique<ExchangePanel>(context_, FindExchangeControls(panel1_, *tiles_));
+    saver_ = std::make_unique<ScreenSaver>(context_, *message_);
+    loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
+    exchange_ = std::make_unique<ExchangePanel>(context_, MakeExchangeView(*tiles_, *objects_));
     banner_ = std::make_unique<InfoBanner>(panel1_, guard_);
     about_ = std::make_unique<AboutButton>(panel1_, guard_, dialogs);
 
@@ -114,6 +99,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(opener_.get(), &RomOpener::imageOpened, this, &MainWindow::showOpenedImage);
     connect(navigation_.get(), &ScreenNavigation::screenStepped, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
+    connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
+            &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
@@ -162,13 +149,21 @@ void MainWindow::showOpenedImage() {
     reloadScreen();
 }
 
-// Both imports end here: the screen as the controls now hold it goes into the image, and the
-// image's bytes come back into the controls.
+// Both imports end here: the document as the import left it goes into the image, and the
+// image's bytes come back into the document and the window.
 void MainWindow::saveAndReloadScreen() {
+    showDocumentTexts();
     guard_.run([this] {
         saver_->Button5Click();
         loader_->Button1Click();
     });
+}
+
+void MainWindow::showDocumentTexts() {
+    tiles_->ShowTable();
+    message_->ShowText();
+    objects_->ShowTexts();
+    palettes_->ShowTexts();
 }
 
 void MainWindow::arrangeStacking() {

@@ -3,7 +3,7 @@
 // own controls and handlers.
 #pragma once
 
-#include "editor/ScreenState.h"
+#include "document/ScreenDocument.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/InterfaceLanguage.h"
@@ -41,7 +41,7 @@ public:
 
     QFrame* panel() const { return panel1_; }
     RomImage& image() { return image_; }
-    const ScreenState& screenState() const { return screen_; }
+    const ScreenDocument& document() const { return document_; }
     const StartFolder& startFolder() const { return startFolder_; }
     const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
@@ -55,13 +55,16 @@ private:
     void reloadScreen();
     void showOpenedImage();
     void saveAndReloadScreen();
+    // The fields and the hidden table show the document again after something other than a
+    // user's edit of them changed it.
+    void showDocumentTexts();
     void arrangeStacking();
     void arrangeFocusOrder();
 
     InterfaceLanguage language_;
     RomImage image_;
     StartFolder startFolder_;
-    ScreenState screen_;
+    ScreenDocument document_;
     QFrame* panel1_;
     ErrorGuard guard_;
     PanelContext context_;

@@ -1,30 +1,28 @@
 #include "editor/MessageField.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/GameText.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>
-#include <algorithm>
-
-namespace {
-
-QString Padded(const QString& text) {
-    return text.leftJustified(ScreenRecord::kMessageLength, QLatin1Char(' '));
-}
-
-} // namespace
 
 MessageField::MessageField(PanelContext& context) {
     MakeLabel(context.panel, QStringLiteral("Label4"), QStringLiteral("Screen message:"), 8, 247);
-    edit2_ = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
-                           QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
-    edit2_->setToolTip(QString::fromStdU32String(GameCharacterList()));
+    QLineEdit* edit2 = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
+                                     QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
+    edit2->setToolTip(QString::fromStdU32String(GameCharacterList()));
+    edit2_ = new DocumentField(edit2, context.document, DocumentText::Message);
+}
+
+QLineEdit* MessageField::field() const {
+    return edit2_->widget();
 }
 
 MessageField::Loading::~Loading() {
     if (started_) {
-        field_.edit2_->setText(text_);
+        field_.edit2_->set(text_.toStdString());
     }
 }
 
@@ -33,17 +31,11 @@ void MessageField::Loading::AppendCode(std::uint8_t code) {
     text_ += QString::fromStdU32String(DecodeGameText({code}));
 }
 
-std::array<std::uint8_t, ScreenRecord::kMessageLength> MessageField::Encode() const {
-    const auto codes =
-        EncodeGameText(Padded(edit2_->text()).toStdU32String(), ScreenRecord::kMessageLength);
-    std::array<std::uint8_t, ScreenRecord::kMessageLength> result{};
-    std::copy(codes.begin(), codes.end(), result.begin());
-    return result;
+void MessageField::PadToFullLength() {
+    ScreenDocument& document = edit2_->document();
+    edit2_->set(document.paddedMessage());
 }
 
-void MessageField::PadToFullLength() {
-    const QString padded = Padded(edit2_->text());
-    if (padded != edit2_->text()) {
-        edit2_->setText(padded);
-    }
+void MessageField::ShowText() {
+    edit2_->show();
 }

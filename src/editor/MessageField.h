@@ -1,13 +1,13 @@
-// The screen's 16-character message: shown decoded from the game's character
-// codes, and encoded back when the screen is saved.
+// The screen's 16-character message: shown decoded from the game's character codes, kept in the
+// document as the user types it, and encoded back when the screen is saved.
 #pragma once
 
 #include "rom/ScreenRecord.h"
 
 #include <QObject>
 #include <QString>
-#include <array>
 
+class DocumentField;
 class QLineEdit;
 struct PanelContext;
 
@@ -17,7 +17,7 @@ class MessageField : public QObject {
 public:
     explicit MessageField(PanelContext& context);
 
-    QLineEdit* field() const { return edit2_; }
+    QLineEdit* field() const;
     // A load empties the field and takes each character as its code is read; the field shows
     // them when the load of the record ends, also when a read fails part-way. Laying the field
     // out once instead of once per character keeps a screen load near the cost of its reads.
@@ -35,12 +35,11 @@ public:
         QString text_;
         bool started_ = false;
     };
-    // The game's codes of the text as 16 characters, trailing spaces added; the field keeps
-    // its text, so a save that fails before it writes leaves what the user typed.
-    std::array<std::uint8_t, ScreenRecord::kMessageLength> Encode() const;
     // Once the codes are in the image the field shows the spaces they hold.
     void PadToFullLength();
+    // The field shows the document's text again.
+    void ShowText();
 
 private:
-    QLineEdit* edit2_;
+    DocumentField* edit2_;
 };

@@ -1,6 +1,6 @@
 #include "editor/RomOpener.h"
 
-#include "editor/ScreenState.h"
+#include "document/ScreenDocument.h"
 #include "rom/RomImage.h"
 #include "ui/Controls.h"
 #include "ui/DialogFilter.h"
@@ -10,8 +10,7 @@
 
 #include <QPushButton>
 
-RomOpener::RomOpener(PanelContext& context, ScreenState& screen)
-    : context_(context), screen_(screen) {
+RomOpener::RomOpener(PanelContext& context) : context_(context) {
     button2_ = MakeButton(context.panel, QStringLiteral("Button2"), QStringLiteral("Open ROM"),
                           QRect(8, 544, 67, 25));
     button2_->setToolTip(QStringLiteral("Open ROM Dunmora.nes"));
@@ -27,13 +26,13 @@ void RomOpener::Button2Click() {
         return;
     }
     context_.image.setPath(PathForFiles(*chosen));
-    // The fields hold no screen of the image now named, even when it fails to open: Save
-    // screen must not put them into it.
-    screen_.loadedRecord = LoadedRecord::None;
+    // The document holds no screen of the image now named, even when it fails to open: Save
+    // screen must not put it into it.
+    context_.document.forgetRecord();
     context_.image.Open();
     for (QPushButton* button : imageButtons_) {
         button->setEnabled(true);
     }
-    screen_.firstLoadDone = false;
+    context_.document.setFirstLoadDone(false);
     emit imageOpened();
 }

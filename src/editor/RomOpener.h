@@ -6,13 +6,12 @@
 
 class QPushButton;
 struct PanelContext;
-struct ScreenState;
 
 class RomOpener : public QObject {
     Q_OBJECT
 
 public:
-    RomOpener(PanelContext& context, ScreenState& screen);
+    explicit RomOpener(PanelContext& context);
 
     QPushButton* button() const { return button2_; }
     // The buttons that wait, disabled, for an image; Open ROM enables them in this order.
@@ -26,7 +25,6 @@ signals:
 
 private:
     PanelContext& context_;
-    ScreenState& screen_;
     QPushButton* button2_;
     QList<QPushButton*> imageButtons_;
 };

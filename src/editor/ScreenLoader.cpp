@@ -1,5 +1,6 @@
 #include "editor/ScreenLoader.h"
 
+#include "document/ScreenDocument.h"
 #include "editor/MessageField.h"
 #include "editor/ScreenNavigation.h"
 #include "editor/TilePanel.h"
@@ -19,9 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ScreenLoader::ScreenLoader(PanelContext& context, ScreenState& screen, ScreenPanels panels,
-                           QPushButton* saveButton)
-    : context_(context), screen_(screen), panels_(panels), saveButton_(saveButton) {
+ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton)
+    : context_(context), panels_(panels), saveButton_(saveButton) {
     button1_ = MakeButton(context.panel, QStringLiteral("Button1"), QStringLiteral("Reload screen"),
                           QRect(80, 544, 83, 25));
     button1_->setToolTip(QStringLiteral("Reload current screen"));
@@ -30,24 +30,26 @@ ScreenLoader::ScreenLoader(PanelContext& context, ScreenState& screen, ScreenPan
 }
 
 void ScreenLoader::Button1Click() {
-    ScreenState& state = screen_;
+    ScreenDocument& document = context_.document;
     RomImage& image = context_.image;
     context_.startFolder.Enter();
     RomSession session(image);
 
     panels_.startScreen.ShowStartScreen(ReadStartScreen(image));
-    if (!state.firstLoadDone) {
-        panels_.navigation.setScreenText(panels_.startScreen.field()->text());
-        state.firstLoadDone = true;
+    if (!document.firstLoadDone()) {
+        panels_.navigation.setScreenText(document.text(DocumentText::StartScreen));
+        document.setFirstLoadDone(true);
     }
     const std::int32_t screen = panels_.navigation.BoundScreenNumber();
-    state.currentRecordOffset = region::ScreenRecordOffset(screen);
-    state.loadedRecord = LoadedRecord::Partial;
+    document.chooseRecord(region::ScreenRecordOffset(screen));
+    // Counts that a map file gave the table belong to the screen it was imported into.
+    document.resetTableShape();
+    panels_.tiles.ShowTable();
     readGameWideSettings();
 
     {
         MessageField::Loading message(panels_.message);
-        ReadScreenRecord(image, state.currentRecordOffset,
+        ReadScreenRecord(image, document.recordOffset(),
                          [this, &message](RecordField field, int index, std::uint8_t value) {
                              if (field == RecordField::MessageCode) {
                                  message.AppendCode(value);
@@ -58,7 +60,7 @@ void ScreenLoader::Button1Click() {
     }
     // What stops the load from here on (an item or enemy picture) leaves every field that Save
     // screen writes on this record.
-    state.loadedRecord = LoadedRecord::Whole;
+    document.markWhole();
 
     panels_.palettes.NamePreset();
     panels_.objects.ApplyUnsetPositionRule();

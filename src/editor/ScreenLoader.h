@@ -1,10 +1,9 @@
-// Reload screen: fills every field of the current screen and the game-wide
-// settings from the image, read afresh. A failure stops the load where it
-// happens: earlier fields show the new screen, later ones keep the old.
+// Reload screen: fills the document's screen and game-wide values from the
+// image, read afresh, and shows each as it is read. A failure stops the load
+// where it happens: earlier values show the new screen, later ones keep the old.
 #pragma once
 
 #include "editor/ScreenPanels.h"
-#include "editor/ScreenState.h"
 #include "rom/ScreenRecord.h"
 
 #include <QObject>
@@ -16,8 +15,7 @@ class ScreenLoader : public QObject {
     Q_OBJECT
 
 public:
-    ScreenLoader(PanelContext& context, ScreenState& screen, ScreenPanels panels,
-                 QPushButton* saveButton);
+    ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton);
 
     QPushButton* button() const { return button1_; }
     void Button1Click();
@@ -28,7 +26,6 @@ private:
     void showLoadedByte(RecordField field, int index, std::uint8_t value);
 
     PanelContext& context_;
-    ScreenState& screen_;
     ScreenPanels panels_;
     QPushButton* saveButton_;
     QPushButton* button1_;

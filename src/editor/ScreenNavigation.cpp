@@ -4,7 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/NumberFieldEdit.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>
@@ -16,8 +16,9 @@ ScreenNavigation::ScreenNavigation(PanelContext& context) {
     button3_ =
         MakeButton(panel, QStringLiteral("Button3"), QStringLiteral("<"), QRect(168, 544, 25, 25));
     FieldHooks* hooks = nullptr;
-    edit1_ = MakeNumberField(panel, QStringLiteral("Edit1"), QStringLiteral("55"), 199, 544,
-                             context.guard, &hooks);
+    edit1_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Edit1"), QString(), 199, 544,
+                                               context.guard, &hooks),
+                               context.document, DocumentText::ScreenNumber);
     button4_ =
         MakeButton(panel, QStringLiteral("Button4"), QStringLiteral(">"), QRect(246, 544, 25, 25));
     button3_->setEnabled(false);
@@ -30,13 +31,17 @@ ScreenNavigation::ScreenNavigation(PanelContext& context) {
     connect(button4_, &QPushButton::clicked, this, context.guard.wrap([this] { Button4Click(); }));
 }
 
-void ScreenNavigation::setScreenText(const QString& text) {
-    edit1_->setText(text);
+QLineEdit* ScreenNavigation::field() const {
+    return edit1_->widget();
+}
+
+void ScreenNavigation::setScreenText(const std::string& text) {
+    edit1_->set(text);
 }
 
 std::int32_t ScreenNavigation::BoundScreenNumber() {
-    ClampField(edit1_, kScreenNumberRule, FieldEvent::Commit);
-    return FieldNumber(edit1_);
+    edit1_->clamp(kScreenNumberRule, FieldEvent::Commit);
+    return edit1_->number();
 }
 
 bool ScreenNavigation::Edit1KeyPress(QChar typed) const {
@@ -44,19 +49,19 @@ bool ScreenNavigation::Edit1KeyPress(QChar typed) const {
 }
 
 void ScreenNavigation::Edit1KeyDown() {
-    ClampField(edit1_, kScreenNumberRule, FieldEvent::KeyDown);
+    edit1_->clamp(kScreenNumberRule, FieldEvent::KeyDown);
 }
 
 void ScreenNavigation::Edit1MouseMove() {
-    ClampField(edit1_, kScreenNumberRule, FieldEvent::MouseMove);
+    edit1_->clamp(kScreenNumberRule, FieldEvent::MouseMove);
 }
 
 void ScreenNavigation::Button3Click() {
-    StepField(edit1_, kScreenNumberRule, StepDirection::Down);
+    edit1_->step(kScreenNumberRule, StepDirection::Down);
     emit screenStepped();
 }
 
 void ScreenNavigation::Button4Click() {
-    StepField(edit1_, kScreenNumberRule, StepDirection::Up);
+    edit1_->step(kScreenNumberRule, StepDirection::Up);
     emit screenStepped();
 }

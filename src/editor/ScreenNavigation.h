@@ -5,7 +5,9 @@
 #include <QList>
 #include <QObject>
 #include <cstdint>
+#include <string>
 
+class DocumentField;
 class QLineEdit;
 class QPushButton;
 struct PanelContext;
@@ -16,9 +18,10 @@ class ScreenNavigation : public QObject {
 public:
     explicit ScreenNavigation(PanelContext& context);
 
-    QLineEdit* field() const { return edit1_; }
-    void setScreenText(const QString& text);
-    // Keeps the number within 1..128 in the field itself and returns it.
+    QLineEdit* field() const;
+    // The first load shows the start screen's text as it stands.
+    void setScreenText(const std::string& text);
+    // Keeps the number within 1..128 in the document and the field, and returns it.
     std::int32_t BoundScreenNumber();
     QList<QPushButton*> imageButtons() const { return {button3_, button4_}; }
 
@@ -33,7 +36,7 @@ private:
     void Button3Click();
     void Button4Click();
 
-    QLineEdit* edit1_;
+    DocumentField* edit1_;
     QPushButton* button3_;
     QPushButton* button4_;
 };

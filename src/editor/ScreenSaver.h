@@ -1,14 +1,11 @@
-// Save screen: writes the fields of the screen last loaded back over its
-// record. Every field is converted before the first byte is written, so a
-// field that holds no number leaves the record as it was; and it writes only
-// when a load filled every field from that record.
+// Save screen: writes the document over the record it was loaded from. Every value is converted
+// before the first byte is written, so a position or palette text that holds no number leaves
+// the record as it was; and it writes only when a load filled every value from that record.
 #pragma once
-
-#include "editor/ScreenPanels.h"
-#include "editor/ScreenState.h"
 
 #include <QObject>
 
+class MessageField;
 class QPushButton;
 struct PanelContext;
 
@@ -16,14 +13,13 @@ class ScreenSaver : public QObject {
     Q_OBJECT
 
 public:
-    ScreenSaver(PanelContext& context, const ScreenState& screen, ScreenPanels panels);
+    ScreenSaver(PanelContext& context, MessageField& message);
 
     QPushButton* button() const { return button5_; }
     void Button5Click();
 
 private:
     PanelContext& context_;
-    const ScreenState& screen_;
-    ScreenPanels panels_;
+    MessageField& message_;
     QPushButton* button5_;
 };

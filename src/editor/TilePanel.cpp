@@ -1,9 +1,9 @@
 #include "editor/TilePanel.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
-#include "ui/HexFieldText.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
@@ -31,7 +31,7 @@ QImage solidSquare(const QColor& colour) {
 
 } // namespace
 
-TilePanel::TilePanel(PanelContext& context) {
+TilePanel::TilePanel(PanelContext& context) : document_(context.document) {
     QWidget* panel = context.panel;
     green_ = MakePictureBox(panel, QStringLiteral("Green"), QRect(272, 232, kFrameSize, kFrameSize),
                             false);
@@ -61,9 +61,7 @@ TilePanel::TilePanel(PanelContext& context) {
 
     stringGrid1_ = new StringTable(panel);
     stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
-    for (int column = 0; column < kCells; ++column) {
-        stringGrid1_->setCellText(column, 0, QString());
-    }
+    ShowTable();
 
     QPushButton* clear = MakeButton(panel, QStringLiteral("Button10"),
                                     QStringLiteral("Clear screen"), QRect(287, 544, 66, 25));
@@ -71,9 +69,33 @@ TilePanel::TilePanel(PanelContext& context) {
     connect(clear, &QPushButton::clicked, this, context.guard.wrap([this] { Button10Click(); }));
 }
 
-void TilePanel::ShowTileCode(int cell, std::int32_t code) {
+void TilePanel::ShowTileCode(int cell, std::uint8_t code) {
     this->cell(cell)->loadPicture(QString::fromStdString(TilePicturePath(code)));
-    setTileText(cell, HexText(code));
+    document_.setTile(cell - 1, code);
+    showTableCell(cell);
+}
+
+void TilePanel::ShowTile(int cell, const QImage& picture) {
+    this->cell(cell)->setPicture(picture);
+    showTableCell(cell);
+}
+
+void TilePanel::ShowTable() {
+    stringGrid1_->setTableSize(document_.tableColumns(), document_.tableRows());
+    for (int column = 0; column < document_.tableColumns(); ++column) {
+        for (int row = 0; row < document_.tableRows(); ++row) {
+            stringGrid1_->setCellText(column, row,
+                                      QString::fromStdString(document_.tableCellText(column, row)));
+        }
+    }
+    for (int n = document_.tableColumns() + 1; n <= kCells; ++n) {
+        showTableCell(n);
+    }
+}
+
+void TilePanel::showTableCell(int cell) {
+    stringGrid1_->setCellText(cell - 1, 0,
+                              QString::fromStdString(document_.tableCellText(cell - 1, 0)));
 }
 
 void TilePanel::FillTilePicker() {
@@ -94,14 +116,6 @@ void TilePanel::HideFrames() {
     selectedCell_ = 0;
 }
 
-QString TilePanel::tileText(int cell) const {
-    return stringGrid1_->cellText(cell - 1, 0);
-}
-
-void TilePanel::setTileText(int cell, const QString& text) {
-    stringGrid1_->setCellText(cell - 1, 0, text);
-}
-
 PictureBox* TilePanel::cell(int n) const {
     return cells_.at(static_cast<std::size_t>(n - 1));
 }
@@ -120,7 +134,8 @@ void TilePanel::PicClick(int k) {
     const PictureBox* picked = picker(k);
     if (selectedCell_ != 0) {
         cell(selectedCell_)->setPicture(picked->picture());
-        setTileText(selectedCell_, HexText(k - 1));
+        document_.setTile(selectedCell_ - 1, static_cast<std::uint8_t>(k - 1));
+        showTableCell(selectedCell_);
     }
     green_->move(picked->x() - 1, picked->y() - 1);
 }

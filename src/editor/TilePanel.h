@@ -11,6 +11,8 @@
 
 struct PanelContext;
 class PictureBox;
+class QImage;
+class ScreenDocument;
 class StringTable;
 
 class TilePanel : public QObject {
@@ -21,14 +23,16 @@ public:
 
     // Loads the code's picture into the cell, then records the code; a picture that fails to load
     // stops it before either changes.
-    void ShowTileCode(int cell, std::int32_t code);
+    void ShowTileCode(int cell, std::uint8_t code);
+    // The cell shows a picture already read, and the document's code for it.
+    void ShowTile(int cell, const QImage& picture);
+    // The hidden table takes the document's counts and cells.
+    void ShowTable();
     void FillTilePicker();
     // The cells start with the picture of code 0 while their recorded codes stay empty.
     void ShowDefaultCells();
     void HideFrames();
 
-    QString tileText(int cell) const;
-    void setTileText(int cell, const QString& text);
     int selectedCell() const { return selectedCell_; }
 
     PictureBox* cell(int n) const;
@@ -42,6 +46,9 @@ public:
     void Button10Click();
 
 private:
+    void showTableCell(int cell);
+
+    ScreenDocument& document_;
     PictureBox* red_;
     PictureBox* green_;
     StringTable* stringGrid1_;

@@ -1,8 +1,10 @@
 #include "exchange/ExchangePanel.h"
 
+#include "document/ScreenDocument.h"
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeText.h"
-#include "exchange/MapFile.h"
+#include "exchange/MapTable.h"
+#include "exchange/TpieFile.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
@@ -10,43 +12,39 @@
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
-#include "ui/StringTable.h"
+#include "ui/PictureFile.h"
+#include "ui/SaveRefusal.h"
 #include "ui/UserDialogs.h"
 
-#include <QLineEdit>
+#include <QImage>
 #include <QPushButton>
-#include <vector>
 
 namespace {
 
-// The table takes each count as soon as it is read, so a later count that fails leaves the
-// earlier one set.
-class TableReceiver : public MapFileReceiver {
-public:
-    explicit TableReceiver(StringTable& table) : table_(table) {}
+QImage Picture(const std::string& path) {
+    return LoadBitmapPicture(QString::fromStdString(path));
+}
 
-    void SetColumnCount(std::int32_t columns) override {
-        table_.setTableSize(columns, table_.tableRows());
-    }
-    void SetRowCount(std::int32_t rows) override {
-        table_.setTableSize(table_.tableColumns(), rows);
-    }
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
-        table_.setCellText(column, row, DecodeExchangeLine(text));
-    }
+// The window keeps the low 8 bits of what a file gives, as its save does; invalid hex text is 0.
+std::uint8_t ByteOfHexText(const std::string& text) {
+    return static_cast<std::uint8_t>(HexTextToInt(text) & 0xFF);
+}
 
-private:
-    StringTable& table_;
-};
+// A line as the field that takes it would hold it.
+std::string FieldText(const std::string& line) {
+    return DecodeExchangeLine(line).toStdString();
+}
 
-QString Picture(const std::string& path) {
-    return QString::fromStdString(path);
+// What Save screen would refuse or fail to convert stops the import before anything changes.
+void CheckSaveable(const ScreenDocument& imported) {
+    RefuseUnlessSaveable(imported);
+    imported.recordToSave();
 }
 
 } // namespace
 
-ExchangePanel::ExchangePanel(PanelContext& context, const ExchangeControls& controls)
-    : context_(context), controls_(controls) {
+ExchangePanel::ExchangePanel(PanelContext& context, const ExchangeView& view)
+    : context_(context), view_(view) {
     struct Design {
         const char* name;
         const char* caption;
@@ -84,24 +82,13 @@ void ExchangePanel::Button27Click() {
     if (!chosen) {
         return;
     }
-    const StringTable& table = *controls_.tileTable;
-    std::vector<std::string> cells;
-    for (int column = 0; column < table.tableColumns(); ++column) {
-        for (int row = 0; row < table.tableRows(); ++row) {
-            cells.push_back(EncodeExchangeLine(table.cellText(column, row)));
-        }
-    }
-    WriteExchangeFile(PathForFiles(*chosen),
-                      WriteMapFile(table.tableColumns(), table.tableRows(), cells));
+    WriteExchangeFile(PathForFiles(*chosen), context_.document.mapFileBytes());
 }
 
 void ExchangePanel::Button28Click() {
     const auto chosen = askForFileToOpen(tr(" Please, open map file..."), tr("Map files|*.map"));
     if (chosen) {
-        const std::string bytes = ReadExchangeFile(PathForFiles(*chosen));
-        TableReceiver receiver(*controls_.tileTable);
-        ReadMapFile(bytes, receiver);
-        showCellPictures();
+        importMap(*chosen);
     }
     emit screenImported();
 }
@@ -113,22 +100,14 @@ void ExchangePanel::Button33Click() {
     if (!chosen) {
         return;
     }
-    TpieLines lines;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        lines[line] = EncodeExchangeLine(controls_.fields[line]->text());
-    }
-    WriteExchangeFile(PathForFiles(*chosen), WriteTpieFile(lines));
+    WriteExchangeFile(PathForFiles(*chosen), WriteTpieFile(context_.document.tpieLines()));
 }
 
 void ExchangePanel::Button34Click() {
     const auto chosen = askForFileToOpen(tr(" Please, open Text/Palette/Item/Enemies file..."),
                                          tr("Text/Palette/Item/Enemies files|*.tpie"));
     if (chosen) {
-        const TpieLines lines = ReadTpieFile(ReadExchangeFile(PathForFiles(*chosen)));
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            controls_.fields[line]->setText(DecodeExchangeLine(lines[line]));
-        }
-        showImportedObjectPictures();
+        importTpie(*chosen);
     }
     emit screenImported();
 }
@@ -152,26 +131,59 @@ std::optional<QString> ExchangePanel::askForFileToOpen(const QString& title,
     return chosen;
 }
 
-void ExchangePanel::showCellPictures() {
-    for (int n = 1; n <= ExchangeControls::kCellCount; ++n) {
-        const QString code = controls_.tileTable->cellText(n - 1, 0);
-        controls_.cells[n - 1]->loadPicture(
-            Picture(TilePicturePathForText(EncodeExchangeLine(code))));
+// The cells the file holds in row 0 replace the tiles; every cell then shows the picture its
+// table entry names, which must exist before anything is shown.
+void ExchangePanel::importMap(const QString& path) {
+    const MapTable table = ReadMapTable(ReadExchangeFile(PathForFiles(path)));
+    ScreenDocument imported = context_.document;
+    imported.takeTableShape(table);
+    std::array<QImage, ExchangeView::kCellCount> pictures;
+    for (int column = 0; column < ExchangeView::kCellCount; ++column) {
+        const bool fromFile = column < table.columns;
+        const std::string text =
+            fromFile ? FieldText(table.cell(column, 0)) : imported.tableCellText(column, 0);
+        pictures[static_cast<std::size_t>(column)] = Picture(TilePicturePathForText(text));
+        if (fromFile) {
+            imported.setTile(column, ByteOfHexText(text));
+        }
+    }
+    CheckSaveable(imported);
+
+    context_.document = imported;
+    for (int column = 0; column < ExchangeView::kCellCount; ++column) {
+        view_.cells[static_cast<std::size_t>(column)]->setPicture(
+            pictures[static_cast<std::size_t>(column)]);
     }
 }
 
-// Each enemy's panel picture and marker from its new id; then the item's two pictures from the
+// Each enemy's panel picture and marker come from its new id; the item's two pictures from the
 // item picker, which the import leaves where it was, as the id buttons do.
-void ExchangePanel::showImportedObjectPictures() {
-    for (int enemy = 0; enemy < ExchangeControls::kEnemyCount; ++enemy) {
-        const QString id = controls_.fields[kTpieEnemy1Id + enemy]->text();
-        const QString path = Picture(EnemyPicturePath(EncodeExchangeLine(id)));
-        controls_.enemyPictures[enemy]->loadPicture(path);
-        controls_.enemyMarkers[enemy]->loadPicture(path);
+void ExchangePanel::importTpie(const QString& path) {
+    const TpieLines lines = ReadTpieFile(ReadExchangeFile(PathForFiles(path)));
+    ScreenDocument imported = context_.document;
+    imported.setText(DocumentText::Message, FieldText(lines[kTpieMessage]));
+    imported.setText(DocumentText::Palette1, FieldText(lines[kTpiePalette1]));
+    imported.setText(DocumentText::Palette2, FieldText(lines[kTpiePalette2]));
+    for (int slot = 0; slot <= ExchangeView::kEnemyCount; ++slot) {
+        imported.setText(PositionText(slot),
+                         FieldText(lines[kTpieItemPosition + static_cast<std::size_t>(slot)]));
     }
-    const QString picked =
-        QString::fromStdString(IntToHexText(FieldNumber(controls_.itemPickerIndex)));
-    const QString path = Picture(ItemPicturePath(EncodeExchangeLine(picked)));
-    controls_.itemPicture->loadPicture(path);
-    controls_.itemMarker->loadPicture(path);
+    std::array<QImage, ExchangeView::kEnemyCount> enemyPictures;
+    for (int enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
+        const auto at = static_cast<std::size_t>(enemy);
+        const std::string id = FieldText(lines[kTpieEnemy1Id + at]);
+        enemyPictures[at] = Picture(EnemyPicturePath(id));
+        imported.setEnemyId(enemy, ByteOfHexText(id));
+    }
+    imported.setItemId(ByteOfHexText(FieldText(lines[kTpieItemId])));
+    const QImage itemPicture = Picture(ItemPicturePath(IntToHexText(imported.itemPickerIndex())));
+    CheckSaveable(imported);
+
+    context_.document = imported;
+    for (std::size_t enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
+        view_.enemyPictures[enemy]->setPicture(enemyPictures[enemy]);
+        view_.enemyMarkers[enemy]->setPicture(enemyPictures[enemy]);
+    }
+    view_.itemPicture->setPicture(itemPicture);
+    view_.itemMarker->setPicture(itemPicture);
 }

@@ -1,10 +1,10 @@
 // The four buttons that move a screen through the exchange files: its tiles as a map file, and
-// its text, palettes, item and enemies as a TPIE file. An import puts what it read into the
-// screen's controls and then asks for the screen to be saved into the image and reloaded, which
-// the window does (screenImported), also when the user cancelled the dialog.
+// its text, palettes, item and enemies as a TPIE file. The exports write the document. An import
+// reads its whole file, converts every value and reads every picture it will show before the
+// document or the window changes, so a file that fails anywhere changes nothing; then it asks
+// for the screen to be saved into the image and reloaded, which the window does
+// (screenImported), also when the user cancelled the dialog.
 #pragma once
-
-#include "exchange/TpieFile.h"
 
 #include <QList>
 #include <QObject>
@@ -14,31 +14,25 @@
 
 struct PanelContext;
 class PictureBox;
-class QLineEdit;
 class QPushButton;
-class StringTable;
 
-// The controls of the window that the exchange files read and fill.
-struct ExchangeControls {
+// The boxes an import shows its pictures in.
+struct ExchangeView {
     static constexpr int kCellCount = 48;
     static constexpr int kEnemyCount = 4;
 
-    StringTable* tileTable = nullptr;
     std::array<PictureBox*, kCellCount> cells{};
-    // In the order of the TPIE file's lines.
-    std::array<QLineEdit*, kTpieLineCount> fields{};
     std::array<PictureBox*, kEnemyCount> enemyPictures{};
     std::array<PictureBox*, kEnemyCount> enemyMarkers{};
     PictureBox* itemPicture = nullptr;
     PictureBox* itemMarker = nullptr;
-    QLineEdit* itemPickerIndex = nullptr;
 };
 
 class ExchangePanel : public QObject {
     Q_OBJECT
 
 public:
-    ExchangePanel(PanelContext& context, const ExchangeControls& controls);
+    ExchangePanel(PanelContext& context, const ExchangeView& view);
 
     QList<QPushButton*> imageButtons() const { return buttons_; }
 
@@ -49,17 +43,17 @@ public:
     void Button34Click();
 
 signals:
-    // Save screen, then Reload screen.
+    // The document holds the imported values: show them, Save screen, then Reload screen.
     void screenImported();
 
 private:
     std::optional<QString> askForFileToSave(const QString& title, const QString& pipeFilter,
                                             const QString& defaultSuffix);
     std::optional<QString> askForFileToOpen(const QString& title, const QString& pipeFilter);
-    void showCellPictures();
-    void showImportedObjectPictures();
+    void importMap(const QString& path);
+    void importTpie(const QString& path);
 
     PanelContext& context_;
-    ExchangeControls controls_;
+    ExchangeView view_;
     QList<QPushButton*> buttons_;
 };

@@ -1,20 +1,18 @@
 #include "objects/EnemySlots.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
-#include "ui/HexFieldText.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 struct RowLayout {
-    const char* id;
     const char* down;
     const char* up;
     const char* picture;
@@ -28,13 +26,13 @@ struct RowLayout {
 };
 
 const RowLayout kLayout[EnemySlots::kEnemyCount] = {
-    {"ene1", "Button11", "Button12", "Enemy1", "Label5", "Enemy 1:", "Label6",
+    {"Button11", "Button12", "Enemy1", "Label5", "Enemy 1:", "Label6",
      "Enemy 1 destination", 362, 376, 373},
-    {"ene2", "Button15", "Button16", "Enemy2", "Label7", "Enemy 2:", "Label8",
+    {"Button15", "Button16", "Enemy2", "Label7", "Enemy 2:", "Label8",
      "Enemy 2 destination", 403, 417, 414},
-    {"ene3", "Button19", "Button20", "Enemy3", "Label9", "Enemy 3:", "Label10",
+    {"Button19", "Button20", "Enemy3", "Label9", "Enemy 3:", "Label10",
      "Enemy 3 destination", 443, 457, 455},
-    {"ene4", "Button23", "Button24", "Enemy4", "Label11", "Enemy 4:", "Label12",
+    {"Button23", "Button24", "Enemy4", "Label11", "Enemy 4:", "Label12",
      "Enemy 4 destination", 485, 499, 496},
 };
 
@@ -42,7 +40,8 @@ constexpr std::int32_t kLastPickableId = 15;
 
 } // namespace
 
-EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEnemyCount>& markers) {
+EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEnemyCount>& markers)
+    : document_(context.document) {
     QWidget* panel = context.panel;
     for (int enemy = 0; enemy < kEnemyCount; ++enemy) {
         const RowLayout& layout = kLayout[enemy];
@@ -57,7 +56,6 @@ EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEne
                                      QRect(69, layout.pictureTop, 32, 32), true);
         auto* up = MakeButton(panel, QString::fromLatin1(layout.up), QStringLiteral(">>>"),
                               QRect(104, layout.buttonTop, 59, 25));
-        row.id = MakeHiddenField(panel, QString::fromLatin1(layout.id), QStringLiteral("0"));
         row.marker = markers[enemy];
 
         connect(down, &QPushButton::clicked, this,
@@ -77,7 +75,7 @@ void EnemySlots::ShowStartupPictures() {
 }
 
 void EnemySlots::SetLoadedId(int enemy, std::uint8_t enemyId) {
-    rows_[enemy].id->setText(HexText(enemyId));
+    document_.setEnemyId(enemy, enemyId);
 }
 
 void EnemySlots::ShowPictures() {
@@ -90,29 +88,24 @@ void EnemySlots::ShowMarkerPicture(int enemy) {
     rows_[enemy].marker->loadPicture(PicturePath(enemy));
 }
 
-std::int32_t EnemySlots::StoredId(int enemy) const {
-    return HexTextToInt(rows_[enemy].id->text().toStdString());
-}
-
 void EnemySlots::IdDownClick(int enemy) {
-    const std::int32_t id = StoredId(enemy);
+    const std::int32_t id = document_.enemyId(enemy);
     if (id > 0) {
-        rows_[enemy].id->setText(HexText(id - 1));
+        document_.setEnemyId(enemy, static_cast<std::uint8_t>(id - 1));
     }
     ShowRowPictures(enemy);
 }
 
 void EnemySlots::IdUpClick(int enemy) {
-    const std::int32_t id = StoredId(enemy);
+    const std::int32_t id = document_.enemyId(enemy);
     if (id < kLastPickableId) {
-        rows_[enemy].id->setText(HexText(id + 1));
+        document_.setEnemyId(enemy, static_cast<std::uint8_t>(id + 1));
     }
     ShowRowPictures(enemy);
 }
 
-// The id field's text goes into the name unchanged, whatever put it there.
 QString EnemySlots::PicturePath(int enemy) const {
-    return QString::fromStdString(EnemyPicturePath(rows_[enemy].id->text().toStdString()));
+    return QString::fromStdString(EnemyPicturePath(IntToHexText(document_.enemyId(enemy))));
 }
 
 void EnemySlots::ShowRowPictures(int enemy) {

@@ -1,5 +1,5 @@
-// The four enemies of the screen: each an id, held as hex text in a hidden field, a picture and
-// two id buttons. Enemies have no names, and the four rows behave alike, so one layout table
+// The four enemies of the screen: each an id (kept in the document), a picture and two id
+// buttons. Enemies have no names, and the four rows behave alike, so one layout table
 // names the controls of every row and one handler serves each family of buttons.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 struct PanelContext;
 class PictureBox;
-class QLineEdit;
+class ScreenDocument;
 
 class EnemySlots : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     void SetLoadedId(int enemy, std::uint8_t enemyId);
     void ShowPictures();
     void ShowMarkerPicture(int enemy);
-    std::int32_t StoredId(int enemy) const;
+    PictureBox* picture(int enemy) const { return rows_[enemy].picture; }
 
     // Handlers of the "<<<" and ">>>" buttons that the layout table names for the row.
     void IdDownClick(int enemy);
@@ -35,7 +35,6 @@ public:
 
 private:
     struct Row {
-        QLineEdit* id = nullptr;
         PictureBox* picture = nullptr;
         PictureBox* marker = nullptr;
     };
@@ -43,5 +42,6 @@ private:
     QString PicturePath(int enemy) const;
     void ShowRowPictures(int enemy);
 
+    ScreenDocument& document_;
     std::array<Row, kEnemyCount> rows_;
 };

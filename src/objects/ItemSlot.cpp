@@ -1,5 +1,6 @@
 #include "objects/ItemSlot.h"
 
+#include "document/ScreenDocument.h"
 #include "objects/ItemIdRule.h"
 #include "objects/ItemNames.h"
 #include "rom/HexText.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -23,7 +23,8 @@ QString ItemPicture(const QString& hexId) {
 
 } // namespace
 
-ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker) : marker_(marker) {
+ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
+    : document_(context.document), marker_(marker) {
     QWidget* panel = context.panel;
     nameLabel_ = MakeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Item: None"), 8, 310);
     MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Item destination"), 184, 310);
@@ -32,8 +33,6 @@ ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker) : marker_(marker) 
     picture_ = MakePictureBox(panel, QStringLiteral("items"), QRect(69, 325, 32, 32), true);
     auto* up = MakeButton(panel, QStringLiteral("Button9"), QStringLiteral(">>>"),
                           QRect(104, 328, 59, 25));
-    itemNumber_ = MakeHiddenField(panel, QStringLiteral("itemnumber"), QStringLiteral("0"));
-    pickerIndex_ = MakeHiddenField(panel, QStringLiteral("Edit4"), QStringLiteral("Edit4"));
 
     connect(down, &QPushButton::clicked, this, context.guard.wrap([this] { Button8Click(); }));
     connect(up, &QPushButton::clicked, this, context.guard.wrap([this] { Button9Click(); }));
@@ -41,16 +40,16 @@ ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker) : marker_(marker) 
 
 void ItemSlot::ShowStartupPictures() {
     picture_->loadPicture(ItemPicture(QStringLiteral("0")));
-    SetFieldNumber(pickerIndex_, 0);
+    document_.setItemPickerIndex(0);
     marker_->loadPicture(ItemPicture(QStringLiteral("0")));
 }
 
 void ItemSlot::SetLoadedId(std::uint8_t itemId) {
-    itemNumber_->setText(HexText(itemId));
+    document_.setItemId(itemId);
 }
 
 void ItemSlot::ShowPicturesAndName() {
-    const QString hexId = itemNumber_->text();
+    const QString hexId = HexText(document_.itemId());
     marker_->loadPicture(ItemPicture(hexId));
     picture_->loadPicture(ItemPicture(hexId));
     for (int itemId = 0; itemId <= kLastNamedItem; ++itemId) {
@@ -62,27 +61,23 @@ void ItemSlot::ShowPicturesAndName() {
 }
 
 bool ItemSlot::AllowsSaving() const {
-    return ItemIdAllowsSaving(HexTextToInt(itemNumber_->text().toStdString()));
-}
-
-std::int32_t ItemSlot::StoredId() const {
-    return HexTextToInt(itemNumber_->text().toStdString());
+    return ItemIdAllowsSaving(document_.itemId());
 }
 
 void ItemSlot::Button8Click() {
-    std::int32_t index = FieldNumber(pickerIndex_);
+    std::int32_t index = document_.itemPickerIndex();
     if (index > 0) {
         --index;
-        SetFieldNumber(pickerIndex_, index);
+        document_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
 }
 
 void ItemSlot::Button9Click() {
-    std::int32_t index = FieldNumber(pickerIndex_);
+    std::int32_t index = document_.itemPickerIndex();
     if (index < kLastNamedItem) {
         ++index;
-        SetFieldNumber(pickerIndex_, index);
+        document_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
 }
@@ -92,7 +87,7 @@ void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
     marker_->loadPicture(ItemPicture(HexText(pickerIndex)));
     if (pickerIndex >= 0 && pickerIndex <= kLastNamedItem) {
         ShowName(pickerIndex);
-        itemNumber_->setText(HexText(pickerIndex));
+        document_.setItemId(static_cast<std::uint8_t>(pickerIndex));
     }
 }
 

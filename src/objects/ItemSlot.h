@@ -1,6 +1,6 @@
-// The item of the screen: its id, held as hex text in a hidden field, its name, its picture
-// and the id buttons. The buttons step a picker index of their own and take the id from it,
-// so a loaded id and the picker stay independent until a button is pressed.
+// The item of the screen: its id, its name, its picture and the id buttons. The buttons step a
+// picker index of their own and take the id from it, so a loaded id and the picker stay
+// independent until a button is pressed. Both live in the document.
 #pragma once
 
 #include <QObject>
@@ -9,8 +9,8 @@
 struct PanelContext;
 class PictureBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class ScreenDocument;
 
 class ItemSlot : public QObject {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
     void SetLoadedId(std::uint8_t itemId);
     void ShowPicturesAndName();
     bool AllowsSaving() const;
-    std::int32_t StoredId() const;
+    PictureBox* picture() const { return picture_; }
 
     void Button8Click();
     void Button9Click();
@@ -35,9 +35,8 @@ private:
     // Id buttons: the picture, name and id of the stepped picker index.
     void ShowPickedItem(std::int32_t pickerIndex);
 
+    ScreenDocument& document_;
     PictureBox* marker_;
     QLabel* nameLabel_;
     PictureBox* picture_;
-    QLineEdit* itemNumber_;
-    QLineEdit* pickerIndex_;
 };

@@ -1,12 +1,11 @@
 #include "objects/MarkerPlacement.h"
 
 #include "objects/PlaceRule.h"
-#include "ui/Controls.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
-void PlaceMarker(QWidget* marker, const QLineEdit* positionField) {
-    if (const auto point = MarkerPointOf(FieldNumber(positionField))) {
+void PlaceMarker(QWidget* marker, std::int32_t position) {
+    if (const auto point = MarkerPointOf(position)) {
         marker->move(point->left, point->top);
     }
 }

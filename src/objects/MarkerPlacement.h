@@ -1,10 +1,9 @@
-// A marker follows its position field only when asked: typing and clamping change the field
-// alone.
+// A marker follows its position only when asked: typing and clamping change the text alone.
 #pragma once
 
-class QLineEdit;
+#include <cstdint>
+
 class QWidget;
 
-// Moves the marker to the place the field names; a value that names no place leaves it.
-// Throws when the field holds no decimal integer.
-void PlaceMarker(QWidget* marker, const QLineEdit* positionField);
+// Moves the marker to the place the position names; a value that names no place leaves it.
+void PlaceMarker(QWidget* marker, std::int32_t position);

@@ -12,10 +12,6 @@ std::array<PictureBox*, EnemySlots::kEnemyCount> EnemyMarkers(const PlacementGri
     return markers;
 }
 
-std::uint8_t LowByte(std::int32_t value) {
-    return static_cast<std::uint8_t>(value & 0xFF);
-}
-
 } // namespace
 
 ObjectsPanel::ObjectsPanel(PanelContext& context, QObject* parent)
@@ -80,13 +76,6 @@ void ObjectsPanel::PlaceEnemyMarkers() {
     }
 }
 
-void ObjectsPanel::StoreInto(ScreenRecord& record) const {
-    record.itemId = LowByte(item_.StoredId());
-    record.itemPos = LowByte(grid_.StoredPosition(PlacementGrid::kItemSlot));
-    for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
-        record.enemyId[enemy] = LowByte(enemies_.StoredId(enemy));
-    }
-    for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
-        record.enemyPos[enemy] = LowByte(grid_.StoredPosition(enemy + 1));
-    }
+void ObjectsPanel::ShowTexts() {
+    grid_.ShowTexts();
 }

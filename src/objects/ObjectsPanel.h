@@ -10,7 +10,6 @@
 #include <QObject>
 
 struct PanelContext;
-struct ScreenRecord;
 enum class RecordField;
 
 class ObjectsPanel : public QObject {
@@ -34,9 +33,15 @@ public:
     void ShowEnemyPictures();
     void PlaceEnemyMarkers();
 
-    // Save screen: fills the item and enemy bytes in record order and stops at the first
-    // position field that holds no number, the bytes before it filled. Changes no control.
-    void StoreInto(ScreenRecord& record) const;
+    // The position fields show the document's texts again.
+    void ShowTexts();
+
+    // The boxes that show the item and the enemies, for an import that shows pictures it
+    // has already read.
+    PictureBox* itemPicture() const { return item_.picture(); }
+    PictureBox* itemMarker() const { return grid_.marker(PlacementGrid::kItemSlot); }
+    PictureBox* enemyPicture(int enemy) const { return enemies_.picture(enemy); }
+    PictureBox* enemyMarker(int enemy) const { return grid_.marker(enemy + 1); }
 
 private:
     PlacementGrid grid_;

@@ -5,7 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/NumberFieldEdit.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
@@ -62,9 +62,10 @@ PlacementGrid::PlacementGrid(PanelContext& context) {
             MakeButton(panel, QString::fromLatin1(layout.down), QStringLiteral("<"),
                        QRect(kDownLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));
         FieldHooks* hooks = nullptr;
-        controls.field =
-            MakeNumberField(panel, QString::fromLatin1(layout.field), QStringLiteral("0"),
-                            kFieldLeft, layout.fieldTop, context.guard, &hooks);
+        controls.field = new DocumentField(MakeNumberField(panel, QString::fromLatin1(layout.field),
+                                                           QString(), kFieldLeft, layout.fieldTop,
+                                                           context.guard, &hooks),
+                                           context.document, PositionText(slot));
         controls.up =
             MakeButton(panel, QString::fromLatin1(layout.up), QStringLiteral(">"),
                        QRect(kUpLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));
@@ -93,24 +94,26 @@ void PlacementGrid::PlaceMarkersAtStart() {
 }
 
 void PlacementGrid::SetLoadedPosition(int slot, std::uint8_t position) {
-    SetFieldNumber(slots_[slot].field, position);
+    slots_[slot].field->setNumber(position);
 }
 
 void PlacementGrid::ApplyUnsetPositionRule() {
     for (const Slot& controls : slots_) {
-        if (controls.field->text() == QString::number(kUnsetPosition)) {
+        if (controls.field->text() == std::to_string(kUnsetPosition)) {
             controls.marker->move(kTopLeftPlace.left, kTopLeftPlace.top);
-            SetFieldNumber(controls.field, 0);
+            controls.field->setNumber(0);
         }
     }
 }
 
 void PlacementGrid::PlaceMarkerOf(int slot) {
-    PlaceMarker(slots_[slot].marker, slots_[slot].field);
+    PlaceMarker(slots_[slot].marker, slots_[slot].field->number());
 }
 
-std::int32_t PlacementGrid::StoredPosition(int slot) const {
-    return FieldNumber(slots_[slot].field);
+void PlacementGrid::ShowTexts() {
+    for (const Slot& controls : slots_) {
+        controls.field->show();
+    }
 }
 
 // At a bound the marker stays, even where it disagrees with the field.
@@ -124,17 +127,17 @@ void PlacementGrid::StepUpClick(int slot) {
 
 void PlacementGrid::stepSlot(int slot, StepDirection direction) {
     const Slot& controls = slots_[slot];
-    if (StepField(controls.field, kPositionRule, direction)) {
-        PlaceMarker(controls.marker, controls.field);
+    if (controls.field->step(kPositionRule, direction)) {
+        PlaceMarker(controls.marker, controls.field->number());
     }
 }
 
 void PlacementGrid::PositionKeyDown(int slot) {
-    ClampField(slots_[slot].field, kPositionRule, FieldEvent::KeyDown);
+    slots_[slot].field->clamp(kPositionRule, FieldEvent::KeyDown);
 }
 
 void PlacementGrid::PositionMouseMove(int slot) {
-    ClampField(slots_[slot].field, kPositionRule, FieldEvent::MouseMove);
+    slots_[slot].field->clamp(kPositionRule, FieldEvent::MouseMove);
 }
 
 void PlacementGrid::ShowBoxClick(int slot) {

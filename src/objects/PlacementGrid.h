@@ -10,6 +10,7 @@
 #include <cstdint>
 
 struct PanelContext;
+class DocumentField;
 class PictureBox;
 class QCheckBox;
 class QLineEdit;
@@ -32,7 +33,8 @@ public:
     // The game's "never placed" value shows as place 0, so that saving writes 0 back.
     void ApplyUnsetPositionRule();
     void PlaceMarkerOf(int slot);
-    std::int32_t StoredPosition(int slot) const;
+    // The fields show the document's texts again.
+    void ShowTexts();
 
     // Handlers of the controls that the layout table names for the slot.
     void StepDownClick(int slot);
@@ -44,7 +46,7 @@ public:
 
 private:
     struct Slot {
-        QLineEdit* field = nullptr;
+        DocumentField* field = nullptr;
         QPushButton* down = nullptr;
         QPushButton* up = nullptr;
         PictureBox* marker = nullptr;

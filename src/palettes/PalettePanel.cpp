@@ -2,11 +2,11 @@
 
 #include "palettes/PalettePresets.h"
 #include "palettes/PresetNames.h"
-#include "rom/ScreenRecord.h"
+#include "document/ScreenDocument.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/NumberFieldEdit.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 
@@ -15,13 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr std::int32_t kByteMask = 0xFF;
-
-} // namespace
-
-PalettePanel::PalettePanel(PanelContext& context) {
+PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) {
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
 
@@ -40,15 +34,17 @@ PalettePanel::PalettePanel(PanelContext& context) {
     auto* button31 =
         MakeButton(panel, QStringLiteral("Button31"), QStringLiteral("<"), QRect(62, 282, 25, 25));
     FieldHooks* pal1Hooks = nullptr;
-    pal1_ = MakeNumberField(panel, QStringLiteral("pal1"), QStringLiteral("0"), 92, 282, guard,
-                            &pal1Hooks);
+    pal1_ = new DocumentField(
+        MakeNumberField(panel, QStringLiteral("pal1"), QString(), 92, 282, guard, &pal1Hooks),
+        document_, DocumentText::Palette1);
     auto* button32 =
         MakeButton(panel, QStringLiteral("Button32"), QStringLiteral(">"), QRect(138, 282, 25, 25));
     auto* button29 =
         MakeButton(panel, QStringLiteral("Button29"), QStringLiteral("<"), QRect(168, 282, 25, 25));
     FieldHooks* pal2Hooks = nullptr;
-    pal2_ = MakeNumberField(panel, QStringLiteral("pal2"), QStringLiteral("0"), 199, 282, guard,
-                            &pal2Hooks);
+    pal2_ = new DocumentField(
+        MakeNumberField(panel, QStringLiteral("pal2"), QString(), 199, 282, guard, &pal2Hooks),
+        document_, DocumentText::Palette2);
     auto* button30 =
         MakeButton(panel, QStringLiteral("Button30"), QStringLiteral(">"), QRect(246, 282, 25, 25));
 
@@ -66,34 +62,41 @@ PalettePanel::PalettePanel(PanelContext& context) {
 }
 
 void PalettePanel::ResetPresetIndex() {
-    presetIndex_ = kNoPreset;
+    document_.setPresetIndex(kNoPreset);
+}
+
+int PalettePanel::presetIndex() const {
+    return document_.presetIndex();
 }
 
 void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
-    SetFieldNumber(palette == 1 ? pal1_ : pal2_, value);
+    (palette == 1 ? pal1_ : pal2_)->setNumber(value);
 }
 
+// A pair that matches no preset leaves the index where it was, so the spin button goes on
+// from the preset chosen last.
 void PalettePanel::NamePreset() {
-    const std::optional<int> match =
-        MatchPreset(pal1_->text().toStdString(), pal2_->text().toStdString());
+    const std::optional<int> match = MatchPreset(pal1_->text(), pal2_->text());
     if (match) {
-        showPresetName(presetName(*match));
-        presetIndex_ = *match;
-    } else {
-        showPresetName(presetName(kNoPreset));
+        document_.setPresetIndex(*match);
     }
+    ShowPresetName(match.has_value());
+}
+
+void PalettePanel::ShowPresetName(bool matched) {
+    showPresetName(presetName(matched ? document_.presetIndex() : kNoPreset));
+}
+
+void PalettePanel::ShowTexts() {
+    pal1_->show();
+    pal2_->show();
 }
 
 void PalettePanel::ApplyPreset(int index) {
     const PalettePair pair = PresetPair(index);
-    SetFieldNumber(pal1_, pair.palette1);
-    SetFieldNumber(pal2_, pair.palette2);
+    pal1_->setNumber(pair.palette1);
+    pal2_->setNumber(pair.palette2);
     showPresetName(presetName(index));
-}
-
-void PalettePanel::StoreInto(ScreenRecord& record) const {
-    record.palette1 = static_cast<std::uint8_t>(FieldNumber(pal1_) & kByteMask);
-    record.palette2 = static_cast<std::uint8_t>(FieldNumber(pal2_) & kByteMask);
 }
 
 bool PalettePanel::pal1KeyPress(QChar typed) const {
@@ -105,45 +108,45 @@ bool PalettePanel::pal2KeyPress(QChar typed) const {
 }
 
 void PalettePanel::pal1KeyDown() {
-    ClampField(pal1_, kPaletteRule, FieldEvent::KeyDown);
+    pal1_->clamp(kPaletteRule, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal2KeyDown() {
-    ClampField(pal2_, kPaletteRule, FieldEvent::KeyDown);
+    pal2_->clamp(kPaletteRule, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal1MouseMove() {
-    ClampField(pal1_, kPaletteRule, FieldEvent::MouseMove);
+    pal1_->clamp(kPaletteRule, FieldEvent::MouseMove);
 }
 
 void PalettePanel::pal2MouseMove() {
-    ClampField(pal2_, kPaletteRule, FieldEvent::MouseMove);
+    pal2_->clamp(kPaletteRule, FieldEvent::MouseMove);
 }
 
 void PalettePanel::Button31Click() {
-    StepField(pal1_, kPaletteRule, StepDirection::Down);
+    pal1_->step(kPaletteRule, StepDirection::Down);
 }
 
 void PalettePanel::Button32Click() {
-    StepField(pal1_, kPaletteRule, StepDirection::Up);
+    pal1_->step(kPaletteRule, StepDirection::Up);
 }
 
 void PalettePanel::Button29Click() {
-    StepField(pal2_, kPaletteRule, StepDirection::Down);
+    pal2_->step(kPaletteRule, StepDirection::Down);
 }
 
 void PalettePanel::Button30Click() {
-    StepField(pal2_, kPaletteRule, StepDirection::Up);
+    pal2_->step(kPaletteRule, StepDirection::Up);
 }
 
 void PalettePanel::SpinButton1DownClick() {
-    presetIndex_ = NextPresetIndex(presetIndex_);
-    ApplyPreset(presetIndex_);
+    document_.setPresetIndex(NextPresetIndex(document_.presetIndex()));
+    ApplyPreset(document_.presetIndex());
 }
 
 void PalettePanel::SpinButton1UpClick() {
-    presetIndex_ = PreviousPresetIndex(presetIndex_);
-    ApplyPreset(presetIndex_);
+    document_.setPresetIndex(PreviousPresetIndex(document_.presetIndex()));
+    ApplyPreset(document_.presetIndex());
 }
 
 // The core keeps the English names for every program; the translation is keyed on them.

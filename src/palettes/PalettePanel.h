@@ -8,8 +8,9 @@
 #include <cstdint>
 
 struct PanelContext;
-struct ScreenRecord;
+class DocumentField;
 class QLabel;
+class ScreenDocument;
 class QLineEdit;
 class SpinButton;
 
@@ -26,9 +27,11 @@ public:
     void SetLoadedPalette(int palette, std::uint8_t value);
     void NamePreset();
     void ApplyPreset(int index);
-    int presetIndex() const { return presetIndex_; }
-    // Save screen: the low 8 bits of each field; a field that is no number fails.
-    void StoreInto(ScreenRecord& record) const;
+    int presetIndex() const;
+    // The label names the preset of the document's index, or the pair as manual.
+    void ShowPresetName(bool matched);
+    // The fields show the document's texts again.
+    void ShowTexts();
 
     bool pal1KeyPress(QChar typed) const;
     bool pal2KeyPress(QChar typed) const;
@@ -47,9 +50,9 @@ private:
     static QString presetName(int index);
     void showPresetName(const QString& name);
 
+    ScreenDocument& document_;
     QLabel* label15_;
     SpinButton* spinButton1_;
-    QLineEdit* pal1_;
-    QLineEdit* pal2_;
-    int presetIndex_ = 0;
+    DocumentField* pal1_;
+    DocumentField* pal2_;
 };

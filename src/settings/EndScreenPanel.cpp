@@ -2,12 +2,14 @@
 
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
+#include "document/ScreenDocument.h"
+#include "rom/ScreenRecord.h"
 #include "settings/EndScreenPatch.h"
 #include "settings/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/NumberFieldEdit.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
 
@@ -15,8 +17,7 @@
 #include <QPushButton>
 #include <string>
 
-EndScreenPanel::EndScreenPanel(PanelContext& context, const QLineEdit* screenNumberField)
-    : context_(context), screenNumberField_(screenNumberField) {
+EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label17"), QStringLiteral("    End screen"), 718, 409);
     button40_ =
@@ -24,17 +25,14 @@ EndScreenPanel::EndScreenPanel(PanelContext& context, const QLineEdit* screenNum
     button38_ =
         MakeButton(panel, QStringLiteral("Button38"), QStringLiteral("<"), {712, 423, 25, 25});
     FieldHooks* hooks = nullptr;
-    endscreen_ = MakeNumberField(panel, QStringLiteral("Endscreen"), QStringLiteral("0"), 743, 423,
-                                 context.guard, &hooks);
+    endscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Endscreen"), QString(),
+                                                   743, 423, context.guard, &hooks),
+                                   context.document, DocumentText::EndScreen);
     button39_ =
         MakeButton(panel, QStringLiteral("Button39"), QStringLiteral(">"), {790, 423, 25, 25});
     for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
     }
-    pointertext_ =
-        MakeHiddenField(panel, QStringLiteral("pointertext"),
-                        QString::fromLatin1(kEndScreenPatchHex.data(),
-                                            static_cast<qsizetype>(kEndScreenPatchHex.size())));
 
     hooks->charTyped = [this](QChar typed) { return EndscreenKeyPress(typed); };
     hooks->keyDown = [this] { EndscreenKeyDown(); };
@@ -48,21 +46,30 @@ EndScreenPanel::EndScreenPanel(PanelContext& context, const QLineEdit* screenNum
 }
 
 void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
-    SetFieldNumber(endscreen_, screen.value_or(0));
+    endscreen_->setNumber(screen.value_or(0));
 }
 
 void EndScreenPanel::LearnEndScreenRecord() {
-    if (endScreenRecordOffset_ == 0) {
-        endScreenRecordOffset_ = region::ScreenRecordOffset(FieldNumber(endscreen_));
+    ScreenDocument& document = context_.document;
+    if (document.endScreenRecordOffset() == 0) {
+        document.setEndScreenRecordOffset(region::ScreenRecordOffset(endscreen_->number()));
     }
 }
 
+void EndScreenPanel::ForgetEndScreenRecord() {
+    context_.document.setEndScreenRecordOffset(0);
+}
+
+std::int32_t EndScreenPanel::endScreenRecordOffset() const {
+    return context_.document.endScreenRecordOffset();
+}
+
 void EndScreenPanel::Button38Click() {
-    StepField(endscreen_, kEndScreenRule, StepDirection::Down);
+    endscreen_->step(kEndScreenRule, StepDirection::Down);
 }
 
 void EndScreenPanel::Button39Click() {
-    StepField(endscreen_, kEndScreenRule, StepDirection::Up);
+    endscreen_->step(kEndScreenRule, StepDirection::Up);
 }
 
 bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
@@ -70,11 +77,11 @@ bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
 }
 
 void EndScreenPanel::EndscreenKeyDown() {
-    ClampField(endscreen_, kEndScreenRule, FieldEvent::KeyDown);
+    endscreen_->clamp(kEndScreenRule, FieldEvent::KeyDown);
 }
 
 void EndScreenPanel::EndscreenMouseMove() {
-    ClampField(endscreen_, kEndScreenRule, FieldEvent::MouseMove);
+    endscreen_->clamp(kEndScreenRule, FieldEvent::MouseMove);
 }
 
 QString EndScreenPanel::confirmationText() const {
@@ -84,8 +91,8 @@ QString EndScreenPanel::confirmationText() const {
 }
 
 void EndScreenPanel::Button40Click() {
-    ClampField(endscreen_, kEndScreenRule, FieldEvent::Commit);
-    const std::int32_t screen = FieldNumber(endscreen_);
+    endscreen_->clamp(kEndScreenRule, FieldEvent::Commit);
+    const std::int32_t screen = endscreen_->number();
     QWidget* window = context_.panel->window();
     if (screen == 0) {
         context_.dialogs.showMessage(window, tr("Select End screen!"));
@@ -95,17 +102,31 @@ void EndScreenPanel::Button40Click() {
         }
         writeEndScreen(screen);
     }
-    if (screenNumberField_ != nullptr && endscreen_->text() == screenNumberField_->text()) {
+    const ScreenDocument& document = context_.document;
+    if (document.text(DocumentText::EndScreen) == document.text(DocumentText::ScreenNumber)) {
         emit reloadRequested();
     }
 }
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
     RomImage& image = context_.image;
-    const std::string patchHex = pointertext_->text().toStdString();
+    ScreenDocument& document = context_.document;
     RomSession session(image);
-    const std::int32_t record = WriteEndScreen(image, screen, endScreenRecordOffset_, patchHex);
-    session.close();
+    const bool loaded = document.loadedRecord() != LoadedRecord::None;
+    const ScreenRecord before =
+        loaded ? ReadScreenRecord(image, document.recordOffset()) : ScreenRecord{};
+    const std::int32_t previous = PreviousEndScreenRecord(image, document.endScreenRecordOffset());
     // Only a save that reached its end moves the record to clear next time.
-    endScreenRecordOffset_ = record;
+    document.setEndScreenRecordOffset(WriteEndScreen(image, screen, previous));
+    // The routine or the clearing may have landed on the record the document came from (the
+    // screen number's text can name another screen since); saving the document over it would
+    // put the old screen over the routine the calls enter.
+    if (loaded) {
+        const ScreenRecord after = ReadScreenRecord(image, document.recordOffset());
+        if (after != before) {
+            document.takeOverwrittenRecord(after);
+            emit loadedRecordOverwritten();
+        }
+    }
+    session.close();
 }

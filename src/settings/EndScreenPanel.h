@@ -1,7 +1,8 @@
 // The screen whose entry ends the game is stored by patching the game itself:
 // a routine over that screen's record and four calls to it. This panel shows
 // the end screen read back from the last call and writes a new patch on its
-// own Save, clearing the record that held the previous one.
+// own Save, clearing the record that held the previous one. The record that
+// holds the routine is remembered in the document.
 #pragma once
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <optional>
 
 struct PanelContext;
+class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +21,8 @@ class EndScreenPanel : public QObject {
     Q_OBJECT
 
 public:
-    // Save reloads the screen when the end screen is the one the screen number field shows.
-    EndScreenPanel(PanelContext& context, const QLineEdit* screenNumberField);
+    // Save reloads the screen when the end screen's text is the screen number's.
+    explicit EndScreenPanel(PanelContext& context);
 
     // A screen load shows the screen the last call enters, unchanged even
     // when it names no screen; without the marker no end screen is set (0).
@@ -29,12 +31,15 @@ public:
     // after opening an image remembers the record that holds the patch.
     void LearnEndScreenRecord();
     // A newly opened image has its end screen learnt afresh.
-    void ForgetEndScreenRecord() { endScreenRecordOffset_ = 0; }
-    std::int32_t endScreenRecordOffset() const { return endScreenRecordOffset_; }
+    void ForgetEndScreenRecord();
+    std::int32_t endScreenRecordOffset() const;
     QList<QPushButton*> imageButtons() const { return {button38_, button39_, button40_}; }
 
 signals:
     void reloadRequested();
+    // The save wrote over the record the document was loaded from; the document has taken
+    // its bytes and is to be shown again.
+    void loadedRecordOverwritten();
 
 private:
     void Button38Click();
@@ -48,13 +53,8 @@ private:
     QString confirmationText() const;
 
     PanelContext& context_;
-    QLineEdit* endscreen_ = nullptr;
-    QLineEdit* pointertext_ = nullptr;
-    const QLineEdit* screenNumberField_;
+    DocumentField* endscreen_ = nullptr;
     QPushButton* button38_ = nullptr;
     QPushButton* button39_ = nullptr;
     QPushButton* button40_ = nullptr;
-    // The record that holds the routine the calls enter: learnt at the first load that finds the
-    // calls, moved by each save. 0 while none is known.
-    std::int32_t endScreenRecordOffset_ = 0;
 };

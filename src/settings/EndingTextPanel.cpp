@@ -1,5 +1,6 @@
 #include "settings/EndingTextPanel.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -30,6 +31,10 @@ EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
                            {624, 508, 190, 25});
     button41_->setEnabled(false);
 
+    // Whatever the user does to the box reaches the document at once.
+    connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
+        context_.document.setText(DocumentText::EndingText, memo1_->toPlainText().toStdString());
+    });
     FieldHooks* hooks = FieldHooks::attach(memo1_, &context.guard);
     hooks->charTyped = [this](QChar typed) { return Memo1KeyPress(typed); };
     connect(button41_, &QPushButton::clicked, this,
@@ -37,16 +42,20 @@ EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
 }
 
 void EndingTextPanel::ShowInstructionText() {
-    memo1_->setPlainText(
-        tr("Ending text: 32 symbols in line. If End screen number = 0, then game never ends!"));
+    showText(tr("Ending text: 32 symbols in line. If End screen number = 0, then game never ends!"));
+}
+
+void EndingTextPanel::showText(const QString& text) {
+    context_.document.setText(DocumentText::EndingText, text.toStdString());
+    memo1_->setPlainText(text);
 }
 
 EndingTextPanel::Loading::Loading(EndingTextPanel& panel) : panel_(panel) {
-    panel_.memo1_->clear();
+    panel_.showText(QString());
 }
 
 EndingTextPanel::Loading::~Loading() {
-    panel_.memo1_->setPlainText(text_);
+    panel_.showText(text_);
 }
 
 void EndingTextPanel::Loading::AppendCode(std::uint8_t code) {
@@ -59,7 +68,8 @@ bool EndingTextPanel::Memo1KeyPress(QChar typed) {
 }
 
 void EndingTextPanel::Button41Click() {
-    const std::u32string text = memo1_->toPlainText().toStdU32String();
+    const std::u32string text =
+        QString::fromStdString(context_.document.text(DocumentText::EndingText)).toStdU32String();
     RomImage& image = context_.image;
     RomSession session(image);
     WriteEndingText(image, text);

@@ -43,6 +43,8 @@ public:
     QList<QPushButton*> imageButtons() const { return {button41_}; }
 
 private:
+    // The document takes the text, and the box shows it.
+    void showText(const QString& text);
     bool Memo1KeyPress(QChar typed);
     void Button41Click();
 

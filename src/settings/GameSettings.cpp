@@ -80,3 +80,13 @@ std::int32_t WriteEndScreen(RomImage& image, std::int32_t screen, std::int32_t p
     }
     return record;
 }
+
+std::int32_t PreviousEndScreenRecord(RomImage& image, std::int32_t remembered,
+                                     std::string_view patchHex) {
+    if (ShouldClearPreviousEndScreen(remembered, 0) &&
+        RecordHoldsEndScreenRoutine(image, remembered, patchHex)) {
+        return remembered;
+    }
+    const std::optional<std::int32_t> pointed = ReadEndScreen(image);
+    return pointed ? region::ScreenRecordOffset(*pointed) : remembered;
+}

@@ -37,3 +37,9 @@ std::optional<std::int32_t> ReadEndScreen(RomImage& image);
 // the routine, to be passed as previousRecord next time (0: none known).
 std::int32_t WriteEndScreen(RomImage& image, std::int32_t screen, std::int32_t previousRecord,
                             std::string_view patchHex = kEndScreenPatchHex);
+
+// The record a new end screen's save is to clear: the remembered one while it still holds the
+// routine, else the one the image's own calls enter (a first load that stopped early remembers
+// none, and a record may have been given a real screen again since). 0 when neither is known.
+std::int32_t PreviousEndScreenRecord(RomImage& image, std::int32_t remembered,
+                                     std::string_view patchHex = kEndScreenPatchHex);

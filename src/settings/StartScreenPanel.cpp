@@ -5,7 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/NumberFieldEdit.h"
+#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>
@@ -19,8 +19,9 @@ StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     button35_ =
         MakeButton(panel, QStringLiteral("Button35"), QStringLiteral("<"), {712, 384, 25, 25});
     FieldHooks* hooks = nullptr;
-    startscreen_ = MakeNumberField(panel, QStringLiteral("Startscreen"), QStringLiteral("55"), 743,
-                                   384, context.guard, &hooks);
+    startscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Startscreen"),
+                                                     QString(), 743, 384, context.guard, &hooks),
+                                     context.document, DocumentText::StartScreen);
     button36_ =
         MakeButton(panel, QStringLiteral("Button36"), QStringLiteral(">"), {790, 384, 25, 25});
     for (QPushButton* button : imageButtons()) {
@@ -40,20 +41,24 @@ StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
 
 void StartScreenPanel::ShowStartScreen(std::optional<std::int32_t> screen) {
     if (screen) {
-        SetFieldNumber(startscreen_, *screen);
+        startscreen_->setNumber(*screen);
     }
 }
 
+QLineEdit* StartScreenPanel::field() const {
+    return startscreen_->widget();
+}
+
 void StartScreenPanel::clampField() {
-    ClampField(startscreen_, kStartScreenRule, FieldEvent::Commit);
+    startscreen_->clamp(kStartScreenRule, FieldEvent::Commit);
 }
 
 void StartScreenPanel::Button35Click() {
-    StepField(startscreen_, kStartScreenRule, StepDirection::Down);
+    startscreen_->step(kStartScreenRule, StepDirection::Down);
 }
 
 void StartScreenPanel::Button36Click() {
-    StepField(startscreen_, kStartScreenRule, StepDirection::Up);
+    startscreen_->step(kStartScreenRule, StepDirection::Up);
 }
 
 bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
@@ -61,17 +66,17 @@ bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
 }
 
 void StartScreenPanel::StartscreenKeyDown() {
-    ClampField(startscreen_, kStartScreenRule, FieldEvent::KeyDown);
+    startscreen_->clamp(kStartScreenRule, FieldEvent::KeyDown);
 }
 
 void StartScreenPanel::StartscreenMouseMove() {
-    ClampField(startscreen_, kStartScreenRule, FieldEvent::MouseMove);
+    startscreen_->clamp(kStartScreenRule, FieldEvent::MouseMove);
 }
 
 void StartScreenPanel::Button37Click() {
     clampField();
     // The clamp has just read the field, so reading it again cannot fail.
-    const std::int32_t screen = FieldNumber(startscreen_);
+    const std::int32_t screen = startscreen_->number();
     RomImage& image = context_.image;
     RomSession session(image);
     WriteStartScreen(image, screen);

@@ -9,6 +9,7 @@
 #include <optional>
 
 struct PanelContext;
+class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
@@ -22,8 +23,7 @@ public:
     // A screen load shows the stored start screen here; a byte that names no
     // screen leaves the field's text as it was.
     void ShowStartScreen(std::optional<std::int32_t> screen);
-    // The first load copies this field's text into the screen number.
-    QLineEdit* field() const { return startscreen_; }
+    QLineEdit* field() const;
     QList<QPushButton*> imageButtons() const { return {button35_, button36_, button37_}; }
 
 private:
@@ -37,7 +37,7 @@ private:
     void clampField();
 
     PanelContext& context_;
-    QLineEdit* startscreen_ = nullptr;
+    DocumentField* startscreen_ = nullptr;
     QPushButton* button35_ = nullptr;
     QPushButton* button36_ = nullptr;
     QPushButton* button37_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 class ErrorGuard;
+class ScreenDocument;
 class QWidget;
 class RomImage;
 class UserDialogs;
@@ -30,6 +31,7 @@ struct PanelContext {
     UserDialogs& dialogs;
     RomImage& image;
     StartFolder& startFolder;
+    ScreenDocument& document;
 };
 
 // A path from a dialog as the file system wants it.

@@ -1,8 +1,6 @@
-// The hidden table of text cells that records the screen's tile codes: the screen loader and
-// painting write row 0, Save screen reads it, and the map file exchanges the whole table. A map
-// file may give the table other counts than 48 x 1; the table then takes them for the next
-// export, but the 48 cells of row 0 always exist and keep their texts until something writes
-// them, so a smaller table never makes Save screen write tiles that nobody chose.
+// The hidden table of text cells that shows the document's map table: the 48 tile codes of row 0
+// and, after a map import of other counts, those counts and the file's other cells. It holds
+// nothing of its own: the document is what Save screen and the exports read.
 #pragma once
 
 #include <QString>

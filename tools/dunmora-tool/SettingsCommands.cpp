@@ -41,8 +41,7 @@ int RunSetEnd(const QStringList& arguments) {
     const std::int32_t screen = ScreenArgument(line.positional(1), QStringLiteral("N"));
     EditImage(line.positional(0), [&](RomImage& image) {
         // The record the editor's first load would remember from the image's own pointer.
-        const auto previous = ReadEndScreen(image);
-        WriteEndScreen(image, screen, previous ? region::ScreenRecordOffset(*previous) : 0);
+        WriteEndScreen(image, screen, PreviousEndScreenRecord(image, 0));
     });
     return 0;
 }

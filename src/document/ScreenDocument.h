@@ -1,0 +1,122 @@
+// The screen being edited and the game-wide values the window shows, held apart from any
+// widget: the tiles and object ids as bytes, every typed field as the exact text it shows (an
+// emptied field or an unclamped "999" must still reach Save and fail or convert as typed), and
+// where it all came from. The window shows it and turns the user's actions into its edits; Save
+// screen and the exports convert it and never read a widget back.
+#pragma once
+
+#include "exchange/MapTable.h"
+#include "exchange/TpieFile.h"
+#include "rom/ScreenRecord.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+enum class DocumentText {
+    ScreenNumber,
+    Message,
+    ItemPosition,
+    Enemy1Position,
+    Enemy2Position,
+    Enemy3Position,
+    Enemy4Position,
+    Palette1,
+    Palette2,
+    StartScreen,
+    EndScreen,
+    EndingText,
+};
+inline constexpr int kDocumentTextCount = static_cast<int>(DocumentText::EndingText) + 1;
+
+// The position text of slot 0 (the item) or 1..4 (the enemies).
+DocumentText PositionText(int slot);
+DocumentText PaletteText(int palette);
+
+// How much of the record at recordOffset the screen's values hold. A load chooses its record
+// before it reads it, so a load that stops in between leaves the offset on one screen and the
+// values on another; Save screen writes only values that all came from their record.
+enum class LoadedRecord {
+    None,    // no load has chosen a record since the image was named
+    Partial, // the record was chosen, and not every value came from it
+    Whole,
+};
+
+class ScreenDocument {
+public:
+    static constexpr int kTileCount = ScreenRecord::kTileCount;
+    static constexpr int kEnemyCount = ScreenRecord::kEnemyCount;
+
+    ScreenDocument();
+
+    const std::string& text(DocumentText which) const;
+    void setText(DocumentText which, std::string text);
+
+    // Cells by index 0..47. A cell that nothing has written since start-up has no code yet:
+    // its table entry is empty text.
+    std::uint8_t tile(int index) const { return tiles_.at(static_cast<std::size_t>(index)); }
+    bool tileRecorded(int index) const { return recorded_.test(static_cast<std::size_t>(index)); }
+    void setTile(int index, std::uint8_t code);
+
+    // The hidden table that the map file exchanges: row 0's first 48 entries are the tiles, any
+    // other entry is text a map file put there.
+    int tableColumns() const { return table_.columns; }
+    int tableRows() const { return table_.rows; }
+    std::string tableCellText(int column, int row) const;
+    // The map import: the table takes the file's counts and its cells beyond the tiles.
+    void takeTableShape(const MapTable& table);
+    void resetTableShape();
+
+    std::uint8_t itemId() const { return itemId_; }
+    void setItemId(std::uint8_t id) { itemId_ = id; }
+    int itemPickerIndex() const { return itemPickerIndex_; }
+    void setItemPickerIndex(int index) { itemPickerIndex_ = index; }
+    std::uint8_t enemyId(int enemy) const { return enemyIds_.at(static_cast<std::size_t>(enemy)); }
+    void setEnemyId(int enemy, std::uint8_t id) { enemyIds_.at(static_cast<std::size_t>(enemy)) = id; }
+    int presetIndex() const { return presetIndex_; }
+    void setPresetIndex(int index) { presetIndex_ = index; }
+
+    // Where the screen came from.
+    std::int32_t recordOffset() const { return recordOffset_; }
+    LoadedRecord loadedRecord() const { return loadedRecord_; }
+    // A load has chosen its record; nothing of it is in the document yet.
+    void chooseRecord(std::int32_t recordOffset);
+    void markWhole() { loadedRecord_ = LoadedRecord::Whole; }
+    // The image now named holds no screen of this document.
+    void forgetRecord();
+    // Something other than a load wrote over the loaded record: the document takes those bytes
+    // and may not be saved over them until the next load.
+    void takeOverwrittenRecord(const ScreenRecord& record);
+    // Open ROM's first load shows the start screen; later loads the number in the field.
+    bool firstLoadDone() const { return firstLoadDone_; }
+    void setFirstLoadDone(bool done) { firstLoadDone_ = done; }
+    // The record that holds the end-screen routine: learnt at the first load that finds the
+    // calls, moved by each save of the end screen. 0 while none is known.
+    std::int32_t endScreenRecordOffset() const { return endScreenRecordOffset_; }
+    void setEndScreenRecordOffset(std::int32_t offset) { endScreenRecordOffset_ = offset; }
+
+    // What Save screen writes: the bytes as they are, the typed texts converted in record
+    // order (a position or palette text that is no number fails with its text), the message
+    // padded to 16 characters. Says nothing about whether the record may be written.
+    ScreenRecord recordToSave() const;
+    // The message as a save leaves it in the field: padded with spaces to 16 characters.
+    std::string paddedMessage() const;
+    // The exchange files as the export buttons write them.
+    std::string mapFileBytes() const;
+    TpieLines tpieLines() const;
+
+private:
+    std::array<std::string, kDocumentTextCount> texts_;
+    std::array<std::uint8_t, kTileCount> tiles_{};
+    std::bitset<kTileCount> recorded_;
+    MapTable table_;
+    std::uint8_t itemId_ = 0;
+    int itemPickerIndex_ = 0;
+    std::array<std::uint8_t, kEnemyCount> enemyIds_{};
+    int presetIndex_ = 0;
+    std::int32_t recordOffset_ = 0;
+    LoadedRecord loadedRecord_ = LoadedRecord::None;
+    bool firstLoadDone_ = false;
+    std::int32_t endScreenRecordOffset_ = 0;
+};

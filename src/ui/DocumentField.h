@@ -1,0 +1,41 @@
+// A one-line field that shows one text of the document. What the user does to the field
+// (typing, pasting, dropping, an input method, the field's own undo) reaches the document at
+// once; what the program changes goes into the document first and the field shows it. Nothing
+// reads the field's text back to decide what to write.
+#pragma once
+
+#include "document/ScreenDocument.h"
+#include "rom/NumberFieldRule.h"
+
+#include <QObject>
+#include <cstdint>
+#include <string>
+
+class QLineEdit;
+
+class DocumentField : public QObject {
+    Q_OBJECT
+
+public:
+    DocumentField(QLineEdit* field, ScreenDocument& document, DocumentText which);
+
+    QLineEdit* widget() const { return field_; }
+    ScreenDocument& document() const { return document_; }
+    const std::string& text() const { return document_.text(which_); }
+    void set(std::string text);
+    void setNumber(std::int32_t value);
+    // The document's text as a decimal number; throws with the text when it is none.
+    std::int32_t number() const;
+    // Writes only when the rule changes the text, so an untouched text keeps its cursor and
+    // zeros; throws, leaving the text, when the clamp reads a text that is no number.
+    void clamp(const NumberFieldRule& rule, FieldEvent event);
+    // True when the value moved by one; false at a bound, even when the text was rewritten.
+    bool step(const NumberFieldRule& rule, StepDirection direction);
+    // The field shows the document's text again.
+    void show();
+
+private:
+    QLineEdit* field_;
+    ScreenDocument& document_;
+    DocumentText which_;
+};
