@@ -2,6 +2,7 @@
 // its dialogs scripted.
 #pragma once
 
+#include "DocumentValues.h"
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
 #include "editor/MainWindow.h"
@@ -24,7 +25,12 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QString text(const QString& name) const { return control<QLineEdit>(name)->text(); }
+    QString text(const QString& name) const {
+        if (const auto value = DocumentValue(window_->document(), name)) {
+            return *value;
+        }
+        return control<QLineEdit>(name)->text();
+    }
     void setText(const QString& name, const QString& value) const {
         control<QLineEdit>(name)->setText(value);
     }

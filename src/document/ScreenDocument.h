@@ -73,7 +73,9 @@ public:
     int itemPickerIndex() const { return itemPickerIndex_; }
     void setItemPickerIndex(int index) { itemPickerIndex_ = index; }
     std::uint8_t enemyId(int enemy) const { return enemyIds_.at(static_cast<std::size_t>(enemy)); }
-    void setEnemyId(int enemy, std::uint8_t id) { enemyIds_.at(static_cast<std::size_t>(enemy)) = id; }
+    void setEnemyId(int enemy, std::uint8_t id) {
+        enemyIds_.at(static_cast<std::size_t>(enemy)) = id;
+    }
     int presetIndex() const { return presetIndex_; }
     void setPresetIndex(int index) { presetIndex_ = index; }
 

@@ -65,8 +65,7 @@ ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& object
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     : QWidget(parent), language_(languageFlag), panel1_(new QFrame(this)),
-      guard_(this, dialogs),
-      context_{panel1_, guard_, dialogs, image_, startFolder_, document_} {
+      guard_(this, dialogs), context_{panel1_, guard_, dialogs, image_, startFolder_, document_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
     panel1_->setObjectName(QStringLiteral("Panel1"));

@@ -2,9 +2,9 @@
 
 #include "rom/NumberFieldRule.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>
@@ -16,9 +16,9 @@ ScreenNavigation::ScreenNavigation(PanelContext& context) {
     button3_ =
         MakeButton(panel, QStringLiteral("Button3"), QStringLiteral("<"), QRect(168, 544, 25, 25));
     FieldHooks* hooks = nullptr;
-    edit1_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Edit1"), QString(), 199, 544,
-                                               context.guard, &hooks),
-                               context.document, DocumentText::ScreenNumber);
+    edit1_ = new DocumentField(
+        MakeNumberField(panel, QStringLiteral("Edit1"), QString(), 199, 544, context.guard, &hooks),
+        context.document, DocumentText::ScreenNumber);
     button4_ =
         MakeButton(panel, QStringLiteral("Button4"), QStringLiteral(">"), QRect(246, 544, 25, 25));
     button3_->setEnabled(false);

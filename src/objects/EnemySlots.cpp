@@ -26,14 +26,14 @@ struct RowLayout {
 };
 
 const RowLayout kLayout[EnemySlots::kEnemyCount] = {
-    {"Button11", "Button12", "Enemy1", "Label5", "Enemy 1:", "Label6",
-     "Enemy 1 destination", 362, 376, 373},
-    {"Button15", "Button16", "Enemy2", "Label7", "Enemy 2:", "Label8",
-     "Enemy 2 destination", 403, 417, 414},
-    {"Button19", "Button20", "Enemy3", "Label9", "Enemy 3:", "Label10",
-     "Enemy 3 destination", 443, 457, 455},
-    {"Button23", "Button24", "Enemy4", "Label11", "Enemy 4:", "Label12",
-     "Enemy 4 destination", 485, 499, 496},
+    {"Button11", "Button12", "Enemy1", "Label5", "Enemy 1:", "Label6", "Enemy 1 destination", 362,
+     376, 373},
+    {"Button15", "Button16", "Enemy2", "Label7", "Enemy 2:", "Label8", "Enemy 2 destination", 403,
+     417, 414},
+    {"Button19", "Button20", "Enemy3", "Label9", "Enemy 3:", "Label10", "Enemy 3 destination", 443,
+     457, 455},
+    {"Button23", "Button24", "Enemy4", "Label11", "Enemy 4:", "Label12", "Enemy 4 destination", 485,
+     499, 496},
 };
 
 constexpr std::int32_t kLastPickableId = 15;

@@ -3,9 +3,9 @@
 #include "objects/MarkerPlacement.h"
 #include "objects/PlaceRule.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
@@ -62,10 +62,10 @@ PlacementGrid::PlacementGrid(PanelContext& context) {
             MakeButton(panel, QString::fromLatin1(layout.down), QStringLiteral("<"),
                        QRect(kDownLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));
         FieldHooks* hooks = nullptr;
-        controls.field = new DocumentField(MakeNumberField(panel, QString::fromLatin1(layout.field),
-                                                           QString(), kFieldLeft, layout.fieldTop,
-                                                           context.guard, &hooks),
-                                           context.document, PositionText(slot));
+        controls.field =
+            new DocumentField(MakeNumberField(panel, QString::fromLatin1(layout.field), QString(),
+                                              kFieldLeft, layout.fieldTop, context.guard, &hooks),
+                              context.document, PositionText(slot));
         controls.up =
             MakeButton(panel, QString::fromLatin1(layout.up), QStringLiteral(">"),
                        QRect(kUpLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));

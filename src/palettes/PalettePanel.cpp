@@ -1,12 +1,12 @@
 #include "palettes/PalettePanel.h"
 
+#include "document/ScreenDocument.h"
 #include "palettes/PalettePresets.h"
 #include "palettes/PresetNames.h"
-#include "document/ScreenDocument.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 

@@ -1,15 +1,15 @@
 #include "settings/EndScreenPanel.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "document/ScreenDocument.h"
 #include "rom/ScreenRecord.h"
 #include "settings/EndScreenPatch.h"
 #include "settings/GameSettings.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
 

@@ -42,7 +42,8 @@ EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
 }
 
 void EndingTextPanel::ShowInstructionText() {
-    showText(tr("Ending text: 32 symbols in line. If End screen number = 0, then game never ends!"));
+    showText(
+        tr("Ending text: 32 symbols in line. If End screen number = 0, then game never ends!"));
 }
 
 void EndingTextPanel::showText(const QString& text) {

@@ -3,9 +3,9 @@
 #include "rom/RomImage.h"
 #include "settings/GameSettings.h"
 #include "ui/Controls.h"
+#include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
-#include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>

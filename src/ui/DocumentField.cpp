@@ -7,7 +7,7 @@
 DocumentField::DocumentField(QLineEdit* field, ScreenDocument& document, DocumentText which)
     : QObject(field), field_(field), document_(document), which_(which) {
     field_->setText(QString::fromStdString(text()));
-    connect(field_, &QLineEdit::textEdited, this,
+    connect(field_, &QLineEdit::textChanged, this,
             [this](const QString& edited) { document_.setText(which_, edited.toStdString()); });
 }
 

@@ -1,7 +1,8 @@
-// A one-line field that shows one text of the document. What the user does to the field
+// A one-line field that shows one text of the document. Every change of the field's text
 // (typing, pasting, dropping, an input method, the field's own undo) reaches the document at
 // once; what the program changes goes into the document first and the field shows it. Nothing
-// reads the field's text back to decide what to write.
+// reads the field's text back to decide what to write: with its signals blocked, the field
+// may show what it likes, and the document still holds what was last sent.
 #pragma once
 
 #include "document/ScreenDocument.h"

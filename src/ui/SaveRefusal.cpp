@@ -14,11 +14,10 @@ void RefuseUnlessSaveable(const ScreenDocument& document) {
                               "ScreenSaver", "No screen has been loaded from this image yet")
                               .toStdString());
     case LoadedRecord::Partial:
-        throw EditorError(
-            QCoreApplication::translate("ScreenSaver",
-                                        "Screen %1 was only partly loaded and cannot be saved")
-                .arg(region::ScreenOfRecordOffset(document.recordOffset()))
-                .toStdString());
+        throw EditorError(QCoreApplication::translate(
+                              "ScreenSaver", "Screen %1 was only partly loaded and cannot be saved")
+                              .arg(region::ScreenOfRecordOffset(document.recordOffset()))
+                              .toStdString());
     case LoadedRecord::Whole:
         break;
     }

@@ -174,7 +174,6 @@ TEST_F(EditorWindowTest, StartsWithTheDefaultPicturesFramesOutOfSightAndNoImage)
     for (const char* enemy : {"ene1", "ene2", "ene3", "ene4"}) {
         EXPECT_EQ(text(enemy), "0");
     }
-    EXPECT_EQ(text("pointertext").toStdString(), kEndScreenPatchHex);
     EXPECT_EQ(text("Edit1"), "55");
     EXPECT_EQ(text("Startscreen"), "55");
     EXPECT_EQ(text("Endscreen"), "0");

@@ -37,7 +37,6 @@ TEST_F(RussianTextsTest, ItemNames) {
                                  "Вещь: Levitation speed",
                                  "Вещь: Teleportation",
                                  "Boss trap!"};
-    setText("Edit4", "0");
     click("Button8");
     EXPECT_EQ(label("Label3"), QString::fromUtf8(names[0]));
     for (int item = 1; item <= 11; ++item) {

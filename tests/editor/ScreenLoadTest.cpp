@@ -280,7 +280,7 @@ TEST_F(ScreenLoadTest, AMissingTilePictureStopsTheLoadAtItsCell) {
     }
     EXPECT_EQ(text("itemnumber"), itemBefore);
     EXPECT_EQ(text("pal1"), palBefore);
-    EXPECT_EQ(window_->screenState().currentRecordOffset, Offset(kScreen));
+    EXPECT_EQ(window_->document().recordOffset(), Offset(kScreen));
     EXPECT_FALSE(window_->image().isOpen());
 }
 
@@ -298,16 +298,6 @@ TEST_F(ScreenLoadTest, TheItemIdSwitchesSaveScreen) {
     EXPECT_TRUE(control("Button5")->isEnabled());
     EXPECT_EQ(text("itemnumber"), "14");
     EXPECT_EQ(control<PictureBox>("items")->picture(), LoadBitmapPicture("items/14.bmp"));
-}
-
-TEST_F(ScreenLoadTest, AHiddenIdThatIsNotHexSavesAsZero) {
-    openImage(image_);
-    setText("itemnumber", "zz");
-    setText("ene2", "");
-    click("Button5");
-    const auto after = ReadFileBytes(image_);
-    EXPECT_EQ(after[static_cast<std::size_t>(Offset(demo::kStartScreen) + 48)], 0);
-    EXPECT_EQ(after[static_cast<std::size_t>(Offset(demo::kStartScreen) + 67)], 0);
 }
 
 TEST_F(ScreenLoadTest, UnsetPositionsShowZeroAndSaveAsZero) {
@@ -344,7 +334,7 @@ TEST_F(ScreenLoadTest, AShortImageStopsInTheEndingTextAndIsNotSaved) {
     openImage(image_);
     EXPECT_EQ(dialogs_.messages, QStringList{"Read beyond end of file."});
     EXPECT_EQ(text("Edit1"), QString::number(demo::kStartScreen));
-    EXPECT_EQ(window_->screenState().currentRecordOffset, Offset(demo::kStartScreen));
+    EXPECT_EQ(window_->document().recordOffset(), Offset(demo::kStartScreen));
 
     click("Button5");
     EXPECT_EQ(dialogs_.messages.last(),
@@ -492,7 +482,7 @@ TEST_F(ScreenLoadTest, AFailedOpenAfterAGoodOneOnlyNamesTheNewImage) {
     openImage(missing);
     EXPECT_EQ(dialogs_.messages, QStringList{"File not found."});
     EXPECT_EQ(window_->image().path(), missing.string());
-    EXPECT_TRUE(window_->screenState().firstLoadDone);
+    EXPECT_TRUE(window_->document().firstLoadDone());
     EXPECT_EQ(window_->endScreenPanel().endScreenRecordOffset(), Offset(demo::kEndScreen));
     EXPECT_EQ(text("Edit1"), "30");
     EXPECT_TRUE(control("Button1")->isEnabled());

@@ -2,12 +2,14 @@
 
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
+#include "document/ScreenDocument.h"
 #include "rom/PicturePaths.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"
+#include "ui/StringTable.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,6 +36,7 @@ protected:
     }
     QPoint frameAt(const char* name) const { return frame(name)->pos(); }
     QColor shownAt(int x, int y) { return panel.grab().toImage().pixelColor(x, y); }
+    QString tileText(int cell) const { return tiles.table()->cellText(cell - 1, 0); }
     void click(PictureBox* box) { QTest::mouseClick(box, Qt::LeftButton); }
     void clickClearScreen() { panel.findChild<QPushButton*>("Button10")->click(); }
     void removeTilePicture(std::int32_t code) {
@@ -46,7 +49,8 @@ protected:
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder};
+    ScreenDocument document;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
     TilePanel tiles{context};
 };
 
@@ -63,7 +67,7 @@ TEST_F(TilePanelTest, StartsWithTileZeroInEveryCellAllTilesPickableFramesOutOfSi
     const QImage zero = tilePicture(0);
     for (int n = 1; n <= 48; ++n) {
         EXPECT_EQ(tiles.cell(n)->picture(), zero) << n;
-        EXPECT_EQ(tiles.tileText(n), QString()) << n;
+        EXPECT_EQ(tileText(n), QString()) << n;
     }
     for (int k = 1; k <= 176; ++k) {
         EXPECT_EQ(tiles.picker(k)->picture(), tilePicture(k - 1)) << k;
@@ -109,7 +113,7 @@ TEST_F(TilePanelTest, PickWithoutSelectedCellMovesOnlyTheGreenFrame) {
     EXPECT_EQ(frameAt("Red"), QPoint(-100, -100));
     for (int n = 1; n <= 48; ++n) {
         EXPECT_EQ(tiles.cell(n)->picture(), zero) << n;
-        EXPECT_EQ(tiles.tileText(n), QString()) << n;
+        EXPECT_EQ(tileText(n), QString()) << n;
     }
 }
 
@@ -121,7 +125,7 @@ TEST_F(TilePanelTest, CellThenPickerPaintsTheCellAndFramesShowAsRims) {
 
     click(tiles.picker(61));
     EXPECT_EQ(tiles.cell(9)->picture(), tilePicture(0x3C));
-    EXPECT_EQ(tiles.tileText(9), "3C");
+    EXPECT_EQ(tileText(9), "3C");
     EXPECT_EQ(frameAt("Green"), QPoint(683, 106));
     EXPECT_EQ(tiles.selectedCell(), 9);
 
@@ -139,13 +143,13 @@ TEST_F(TilePanelTest, RepeatedPicksRepaintTheSelectedCellWithThePickersOwnCode) 
     const std::pair<int, const char*> picks[] = {{1, "0"}, {16, "F"}, {17, "10"}, {176, "AF"}};
     for (const auto& [k, text] : picks) {
         click(tiles.picker(k));
-        EXPECT_EQ(tiles.tileText(48), text) << k;
+        EXPECT_EQ(tileText(48), text) << k;
         EXPECT_EQ(tiles.cell(48)->picture(), tilePicture(k - 1)) << k;
     }
-    EXPECT_EQ(tiles.tileText(47), QString());
+    EXPECT_EQ(tileText(47), QString());
 
     click(tiles.cell(48));
-    EXPECT_EQ(tiles.tileText(48), "AF");
+    EXPECT_EQ(tileText(48), "AF");
     EXPECT_EQ(frameAt("Red"), QPoint(238, 172));
 }
 
@@ -161,12 +165,12 @@ TEST_F(TilePanelTest, PickCopiesThePickersPictureWithoutReadingTheFile) {
 TEST_F(TilePanelTest, ShowTileCodeLoadsThePictureThenRecordsTheCode) {
     tiles.ShowTileCode(5, 0xAF);
     EXPECT_EQ(tiles.cell(5)->picture(), tilePicture(0xAF));
-    EXPECT_EQ(tiles.tileText(5), "AF");
+    EXPECT_EQ(tileText(5), "AF");
 
     EXPECT_FALSE(guard.run([&] { tiles.ShowTileCode(5, 0xB0); }));
     EXPECT_EQ(dialogs.messages, QStringList{"Cannot open file graph/B0.bmp."});
     EXPECT_EQ(tiles.cell(5)->picture(), tilePicture(0xAF));
-    EXPECT_EQ(tiles.tileText(5), "AF");
+    EXPECT_EQ(tileText(5), "AF");
 }
 
 TEST_F(TilePanelBuilt, MissingPickerPictureStopsTheFillButThePickerStillGivesItsCode) {
@@ -184,7 +188,7 @@ TEST_F(TilePanelBuilt, MissingPickerPictureStopsTheFillButThePickerStillGivesIts
     click(tiles.cell(9));
     click(tiles.picker(61));
     EXPECT_TRUE(tiles.cell(9)->picture().isNull());
-    EXPECT_EQ(tiles.tileText(9), "3C");
+    EXPECT_EQ(tileText(9), "3C");
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
@@ -196,7 +200,7 @@ TEST_F(TilePanelTest, ClearScreenRecordsZeroEverywhereAndKeepsSelectionAndFrames
     const QImage zero = tilePicture(0);
     for (int n = 1; n <= 48; ++n) {
         EXPECT_EQ(tiles.cell(n)->picture(), zero) << n;
-        EXPECT_EQ(tiles.tileText(n), "0") << n;
+        EXPECT_EQ(tileText(n), "0") << n;
     }
     EXPECT_EQ(tiles.selectedCell(), 9);
     EXPECT_EQ(frameAt("Red"), QPoint(7, 40));
@@ -204,7 +208,7 @@ TEST_F(TilePanelTest, ClearScreenRecordsZeroEverywhereAndKeepsSelectionAndFrames
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     click(tiles.picker(17));
-    EXPECT_EQ(tiles.tileText(9), "10");
+    EXPECT_EQ(tileText(9), "10");
 }
 
 TEST_F(TilePanelTest, ClearScreenWithoutTileZeroPictureChangesNoCell) {
@@ -213,9 +217,9 @@ TEST_F(TilePanelTest, ClearScreenWithoutTileZeroPictureChangesNoCell) {
     clickClearScreen();
     EXPECT_EQ(dialogs.messages, QStringList{"Cannot open file graph/0.bmp."});
     EXPECT_EQ(tiles.cell(1)->picture(), tilePicture(0x3C));
-    EXPECT_EQ(tiles.tileText(1), "3C");
+    EXPECT_EQ(tileText(1), "3C");
     for (int n = 2; n <= 48; ++n) {
-        EXPECT_EQ(tiles.tileText(n), QString()) << n;
+        EXPECT_EQ(tileText(n), QString()) << n;
     }
 }
 

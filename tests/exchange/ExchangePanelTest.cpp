@@ -70,6 +70,34 @@ protected:
     }
     QImage picture(const char* name) const { return control<PictureBox>(name)->picture(); }
 
+    // What the window shows of the screen, and what the document holds.
+    struct WindowShot {
+        QStringList texts;
+        std::vector<QImage> pictures;
+        ScreenRecord saved;
+        bool operator==(const WindowShot&) const = default;
+    };
+    WindowShot shoot() const {
+        WindowShot shot;
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8",
+                                 "pal1", "pal2", "itemnumber", "ene1", "ene2", "ene3", "ene4"}) {
+            shot.texts << text(QLatin1String(name));
+        }
+        const auto* table = control<StringTable>(QStringLiteral("StringGrid1"));
+        shot.texts << QString::number(table->tableColumns()) << QString::number(table->tableRows());
+        for (int cell = 0; cell < 48; ++cell) {
+            shot.texts << table->cellText(cell, 0);
+            shot.pictures.push_back(
+                control<PictureBox>(QStringLiteral("Image%1").arg(cell + 1))->picture());
+        }
+        for (const char* name : {"items", "selit", "Enemy1", "Enemy2", "Enemy3", "Enemy4", "En1",
+                                 "En2", "En3", "En4"}) {
+            shot.pictures.push_back(picture(name));
+        }
+        shot.saved = window_->document().recordToSave();
+        return shot;
+    }
+
     TempFolder files_;
     std::filesystem::path image_;
     std::vector<std::uint8_t> original_;
@@ -199,15 +227,36 @@ TEST_F(ExchangeTest, AMapFileThatFailsStopsBeforeTheSave) {
     }
 }
 
-TEST_F(ExchangeTest, ACellThatFailsKeepsTheCellsShownBeforeIt) {
-    const auto file = exchangeFile("partial.map");
-    WriteText(file, Lines({"2", "1", "af", "ZZ"}, "\n"));
-    run("Button28", file);
-    EXPECT_EQ(lastMessage(), QStringLiteral("Cannot open file graph/ZZ.bmp."));
-    EXPECT_EQ(picture("Image1"), LoadBitmapPicture(QStringLiteral("graph/AF.bmp")));
-    EXPECT_EQ(control<StringTable>(QStringLiteral("StringGrid1"))->cellText(0, 0),
-              QStringLiteral("af"));
-    expectImageUnchanged();
+// A file that fails anywhere leaves the window as it was, so the next save writes exactly
+// what the window shows: the cells the file could have replaced keep their codes.
+TEST_F(ExchangeTest, AFailedMapImportChangesNothingAndTheNextSaveWritesWhatIsShown) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a cell without a picture", Lines({"2", "1", "af", "ZZ"}, "\n"),
+         "Cannot open file graph/ZZ.bmp."},
+        {"forty cells of forty-eight",
+         Lines({"48", "1",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+                "A",  "B",  "C",  "D",  "E",  "F",  "10", "11", "12", "13", "14",
+                "15", "16", "17", "18", "19", "1A", "1B", "1C", "1D", "1E", "1F",
+                "20", "21", "22", "23", "24", "25", "26", "27", "28"}),
+         "Cannot open file graph/.bmp."},
+    };
+    for (const auto& c : cases) {
+        const WindowShot before = shoot();
+        const auto file = exchangeFile("partial.map");
+        WriteText(file, c.text);
+        run("Button28", file);
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(shoot(), before) << c.name;
+        expectImageUnchanged();
+
+        click(QStringLiteral("Button5"));
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.name << ": no new message";
+        expectImageUnchanged();
+    }
 }
 
 // A map of fewer than 48 cells patches the first cells of the screen; the others keep the codes
@@ -221,9 +270,14 @@ TEST_F(ExchangeTest, AMapOfOtherCountsReplacesOnlyTheCellsItHolds) {
     for (int cell = 1; cell < 48; ++cell) {
         ASSERT_EQ(recordByte(kStart, cell), originalByte(kStart, cell)) << cell;
     }
+    // The reload that ends the import gives the table its standard counts again.
     const auto exported = exchangeFile("again.map");
     run("Button27", exported);
-    EXPECT_EQ(ReadText(exported), "1\r\n1\r\nAF\r\n");
+    std::string expected = Lines({"48", "1", "AF"});
+    for (int cell = 1; cell < 48; ++cell) {
+        expected += hexOf(kStart, cell) + "\r\n";
+    }
+    EXPECT_EQ(ReadText(exported), expected);
 }
 
 TEST_F(ExchangeTest, ExportTpieWritesTheThirteenFieldsInTheFileOrder) {
@@ -260,32 +314,37 @@ TEST_F(ExchangeTest, ImportTpieSavesEveryLineIntoTheRecord) {
     EXPECT_EQ(text(QStringLiteral("pal1")), QStringLiteral("40")) << "reloaded";
 }
 
-TEST_F(ExchangeTest, ATpieFileWhoseSaveFailsLeavesItsTextsWholeInTheFields) {
-    const auto file = exchangeFile("bad.tpie");
-    WriteText(file, Lines({"\xC9T\xC9 AND 17 MORE CHARS", "40", "158", "1234", "abc", "18", "19",
-                           "20", "1", "2", "3", "4", "5"}));
+// The first failing step gives the message, as the import's steps would meet it; nothing of
+// the file reaches the window, and the next save writes the item and enemies that it shows.
+TEST_F(ExchangeTest, AFailedTpieImportChangesNothingAndTheNextSaveWritesWhatIsShown) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a position that is no number",
+         Lines({"\xC9T\xC9 AND 17 MORE CHARS", "40", "158", "1234", "abc", "18", "19", "20", "1",
+                "2", "3", "4", "5"}),
+         "'abc' is not a valid integer value."},
+        {"eight lines", Lines({"SHORT", "1", "2", "3", "4", "5", "6", "7"}),
+         "Cannot open file enemyes/.bmp."},
+    };
     click(QStringLiteral("Button9"));
-    run("Button34", file);
-    EXPECT_EQ(lastMessage(), QStringLiteral("'abc' is not a valid integer value."));
-    EXPECT_EQ(text(QStringLiteral("Edit2")), QStringLiteral("ÉTÉ AND 17 MORE CHARS"));
-    EXPECT_EQ(text(QStringLiteral("Edit3")), QStringLiteral("1234"));
-    EXPECT_EQ(text(QStringLiteral("itemnumber")), QStringLiteral("5"));
-    EXPECT_EQ(picture("Enemy4"), LoadBitmapPicture(QStringLiteral("enemyes/4.bmp")));
-    EXPECT_EQ(picture("En4"), LoadBitmapPicture(QStringLiteral("enemyes/4.bmp")));
-    EXPECT_EQ(picture("items"), LoadBitmapPicture(QStringLiteral("items/1.bmp")))
-        << "the item's pictures follow the picker, not the imported id";
-    EXPECT_EQ(picture("selit"), LoadBitmapPicture(QStringLiteral("items/1.bmp")));
-    expectImageUnchanged();
-}
-
-TEST_F(ExchangeTest, ATpieFileOfEightLinesStopsAtTheEnemyPictures) {
-    const auto file = exchangeFile("short.tpie");
-    WriteText(file, Lines({"SHORT", "1", "2", "3", "4", "5", "6", "7"}));
-    run("Button34", file);
-    EXPECT_EQ(lastMessage(), QStringLiteral("Cannot open file enemyes/.bmp."));
-    EXPECT_EQ(text(QStringLiteral("Edit2")), QStringLiteral("SHORT"));
-    EXPECT_EQ(text(QStringLiteral("ene1")), QString());
-    expectImageUnchanged();
+    for (const auto& c : cases) {
+        const WindowShot before = shoot();
+        const auto file = exchangeFile("bad.tpie");
+        WriteText(file, c.text);
+        run("Button34", file);
+        EXPECT_EQ(lastMessage(), QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(shoot(), before) << c.name;
+        expectImageUnchanged();
+    }
+    click(QStringLiteral("Button5"));
+    const auto after = ReadFileBytes(image_);
+    EXPECT_EQ(recordByte(kStart, 48), 1) << "the item the arrows chose";
+    for (int field = 66; field < 74; ++field) {
+        EXPECT_EQ(recordByte(kStart, field), originalByte(kStart, field)) << field;
+    }
 }
 
 TEST_F(ExchangeTest, AnExportThatCannotBeWrittenIsReportedAndChangesNothing) {

@@ -2,8 +2,10 @@
 // brought up the way the window's creation brings it up; controls are found by their names.
 #pragma once
 
+#include "DocumentValues.h"
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
+#include "document/ScreenDocument.h"
 #include "objects/ObjectsPanel.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
@@ -30,7 +32,12 @@ protected:
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     PictureBox* picture(const char* name) const { return find<PictureBox>(name); }
     QCheckBox* box(const char* name) const { return find<QCheckBox>(name); }
-    QString text(const char* name) const { return field(name)->text(); }
+    QString text(const char* name) const {
+        if (const auto value = DocumentValue(document, QString::fromLatin1(name))) {
+            return *value;
+        }
+        return field(name)->text();
+    }
     QPoint place(const char* name) const { return picture(name)->pos(); }
     void click(const char* button, int times = 1) const;
     // True when the box shows exactly that file of the start directory.
@@ -44,6 +51,7 @@ protected:
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder};
+    ScreenDocument document;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
     std::unique_ptr<ObjectsPanel> objects;
 };

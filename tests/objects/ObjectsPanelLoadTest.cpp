@@ -107,25 +107,18 @@ TEST_F(ObjectsLoad, MissingItemPictureStopsAtTheMarker) {
     EXPECT_EQ(find<QLabel>("Label3")->text(), "Item: None");
 }
 
-TEST_F(ObjectsLoad, StoreWritesTheFieldsBackAsBytes) {
-    ScreenRecord loaded = Record(0x14, 255, {0x1A, 0xFF, 0, 9}, {0, 191, 254, 255});
-    loaded.tiles[0] = 0x33;
-    loaded.message[15] = 0x41;
+TEST_F(ObjectsLoad, TheSavedRecordTakesTheObjectsBackAsBytes) {
+    const ScreenRecord loaded = Record(0x14, 255, {0x1A, 0xFF, 0, 9}, {0, 191, 254, 255});
     load(loaded);
-    ScreenRecord stored = loaded;
-    stored.itemId = 0;
-    stored.itemPos = 1;
-    objects->StoreInto(stored);
-    ScreenRecord expected = loaded;
-    expected.itemPos = 0;
-    expected.enemyPos[3] = 0;
-    EXPECT_EQ(stored, expected);
+    ScreenRecord stored = document.recordToSave();
+    EXPECT_EQ(stored.itemId, loaded.itemId);
+    EXPECT_EQ(stored.itemPos, 0);
+    EXPECT_EQ(stored.enemyId, loaded.enemyId);
+    EXPECT_EQ(stored.enemyPos, (std::array<std::uint8_t, 4>{0, 191, 254, 0}));
 
     field("Edit5")->setText("300");
-    field("ene2")->setText("");
-    objects->StoreInto(stored);
+    stored = document.recordToSave();
     EXPECT_EQ(stored.enemyPos[0], 300 & 0xFF);
-    EXPECT_EQ(stored.enemyId[1], 0);
     EXPECT_EQ(text("Edit5"), "300") << "saving does not clamp";
 }
 
@@ -133,17 +126,12 @@ TEST_F(ObjectsLoad, StoreStopsAtTheFirstPositionWithoutNumber) {
     load(Record(4, 16, {1, 2, 3, 4}, {5, 6, 7, 8}));
     field("Edit6")->setText("");
     field("Edit7")->setText("x");
-    ScreenRecord stored;
     try {
-        objects->StoreInto(stored);
+        (void)document.recordToSave();
         FAIL() << "no error";
     } catch (const EditorError& error) {
         EXPECT_STREQ(error.what(), "'' is not a valid integer value");
     }
-    EXPECT_EQ(stored.itemId, 4);
-    EXPECT_EQ(stored.itemPos, 16);
-    EXPECT_EQ(stored.enemyId, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
-    EXPECT_EQ(stored.enemyPos[0], 5);
     EXPECT_EQ(text("Edit6"), "");
     EXPECT_EQ(text("Edit7"), "x");
 }

@@ -100,10 +100,6 @@ TEST_F(PlacementGridTest, ControlsStandAtTheirDesignPlaces) {
         EXPECT_EQ(label->pos(), c.place) << c.name;
         EXPECT_EQ(label->text(), c.text) << c.name;
     }
-    for (const char* name : {"itemnumber", "ene1", "ene2", "ene3", "ene4", "Edit4"}) {
-        EXPECT_TRUE(field(name)->isHidden()) << name;
-        EXPECT_EQ(field(name)->focusPolicy(), Qt::NoFocus) << name;
-    }
     EXPECT_EQ(text("itemnumber"), "0");
     EXPECT_EQ(text("ene4"), "0");
     for (const char* name : {"selit", "En1", "En2", "En3", "En4"}) {
@@ -118,7 +114,8 @@ TEST(PlacementGridStart, MarkersMoveFromTheirDesignPlacesToTheTopLeftPlace) {
     ErrorGuard guard(&panel, dialogs);
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder};
+    ScreenDocument document;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
     ObjectsPanel objects(context);
     const struct {
         const char* name;
@@ -148,15 +145,11 @@ TEST_F(PlacementGridTest, PlaceMarkerMovesOnlyToPlaces) {
         {"255", std::nullopt},     {"-1", std::nullopt},
     };
     QWidget marker(&panel);
-    QLineEdit position;
     for (const auto& c : cases) {
         marker.move(kElsewhere);
-        position.setText(c.text);
-        PlaceMarker(&marker, &position);
+        PlaceMarker(&marker, std::stoi(c.text));
         EXPECT_EQ(marker.pos(), c.place.value_or(kElsewhere)) << c.text;
     }
-    position.setText("");
-    EXPECT_THROW(PlaceMarker(&marker, &position), EditorError);
 }
 
 // Every slot's own buttons step its own field and marker, never past a bound.

@@ -1,6 +1,7 @@
 #include "palettes/PalettePanel.h"
 
 #include "ScriptedDialogs.h"
+#include "document/ScreenDocument.h"
 #include "rom/EditorError.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
@@ -28,7 +29,8 @@ struct PaletteRow {
     ErrorGuard guard{&window, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&window, guard, dialogs, image, startFolder};
+    ScreenDocument document;
+    PanelContext context{&window, guard, dialogs, image, startFolder, document};
     PalettePanel panel{context};
 
     PaletteRow() {
@@ -306,7 +308,7 @@ TEST(PalettePanel, FieldThatIsNoNumberStopsTheClampAndKeepsItsText) {
     }
 }
 
-TEST(PalettePanel, StoreIntoWritesTheLowBytesAndFailsOnText) {
+TEST(PalettePanel, TheSavedRecordTakesTheLowBytesAndFailsOnText) {
     PaletteRow row;
     const struct {
         const char* pal1;
@@ -317,19 +319,15 @@ TEST(PalettePanel, StoreIntoWritesTheLowBytesAndFailsOnText) {
     for (const auto& c : cases) {
         row.pal1()->setText(c.pal1);
         row.pal2()->setText(c.pal2);
-        ScreenRecord record;
-        record.itemId = 9;
-        row.panel.StoreInto(record);
+        const ScreenRecord record = row.document.recordToSave();
         EXPECT_EQ(record.palette1, c.palette1) << c.pal1;
         EXPECT_EQ(record.palette2, c.palette2) << c.pal2;
-        EXPECT_EQ(record.itemId, 9);
         EXPECT_EQ(row.pal1()->text(), c.pal1);
     }
     row.pal1()->setText("12");
     row.pal2()->setText("x");
-    ScreenRecord record;
     try {
-        row.panel.StoreInto(record);
+        (void)row.document.recordToSave();
         ADD_FAILURE() << "no error";
     } catch (const EditorError& error) {
         EXPECT_STREQ(error.what(), "'x' is not a valid integer value");

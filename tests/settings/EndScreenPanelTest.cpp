@@ -55,8 +55,12 @@ protected:
         click("Button40");
     }
 
-    QLineEdit shownScreen{QStringLiteral("55")};
-    EndScreenPanel endScreen{context, &shownScreen};
+    // The screen number the window shows.
+    void showScreen(const QString& number) {
+        document.setText(DocumentText::ScreenNumber, number.toStdString());
+    }
+
+    EndScreenPanel endScreen{context};
     QLineEdit* endscreen = field("Endscreen");
     int reloads = 0;
     Bytes bytesAtReload;
@@ -116,9 +120,6 @@ TEST_F(EndScreenPanelTest, ControlsStandAtTheirPlacesAndThePatchIsHidden) {
         EXPECT_EQ(button->geometry(), b.geometry) << b.name;
         EXPECT_FALSE(button->isEnabled()) << b.name;
     }
-    QLineEdit* pointertext = field("pointertext");
-    EXPECT_TRUE(pointertext->isHidden());
-    EXPECT_EQ(pointertext->text().toStdString(), kEndScreenPatchHex);
 }
 
 TEST_F(EndScreenPanelTest, SaveWritesPatchIndexAndCallsThatLoadBack) {
@@ -153,9 +154,10 @@ TEST_F(EndScreenPanelTest, SaveWritesPatchIndexAndCallsThatLoadBack) {
         EXPECT_EQ(At(after, 543, 3), c.first) << c.screen;
         EXPECT_EQ(At(after, 581, 3), c.third) << c.screen;
         EXPECT_EQ(At(after, 617, 3), c.fourth) << c.screen;
-        // No end screen was remembered, so nothing else changed.
+        // No end screen was remembered: the one the image's calls entered is cleared.
         Bytes expected = before;
         ApplyEndScreen(expected, std::stoi(c.screen));
+        ClearRoutine(expected, demo::kEndScreen);
         EXPECT_EQ(after, expected) << c.screen;
         EXPECT_EQ(endScreen.endScreenRecordOffset(), c.record) << c.screen;
         EXPECT_FALSE(image.isOpen());
@@ -188,14 +190,16 @@ TEST_F(EndScreenPanelTest, MovingTheEndScreenClearsOnlyThePreviousRoutine) {
     EXPECT_EQ(At(after, 8519, 74), Bytes(74, 0));
     EXPECT_EQ(endScreen.endScreenRecordOffset(), 8823);
 
-    // Routine, index byte, the four calls, then the old record read whole
-    // before it is cleared: one open, one close.
-    std::vector<RomAccess> order{{RomAccess::Kind::Open, 0}, {RomAccess::Kind::Seek, 8823}};
+    // The remembered record checked, then routine, index byte, the four calls, then the old
+    // record read whole again before it is cleared: one open, one close.
+    std::vector<RomAccess> order{{RomAccess::Kind::Open, 0}, {RomAccess::Kind::Seek, 8519}};
     const auto run = [&order](RomAccess::Kind kind, std::int32_t from, int count) {
         for (int i = 0; i < count; ++i) {
             order.push_back({kind, from + i});
         }
     };
+    run(RomAccess::Kind::Read, 8519, 74);
+    order.push_back({RomAccess::Kind::Seek, 8823});
     run(RomAccess::Kind::Write, 8823, 74);
     order.push_back({RomAccess::Kind::Seek, 8827});
     run(RomAccess::Kind::Write, 8827, 1);
@@ -276,6 +280,7 @@ TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
         {"foreign pointer to a real screen", 5, 0, 5},
         {"patch moved after the load", 0, 20, demo::kEndScreen},
     };
+    // A remembered record that lost the routine gives way to the one the calls now enter.
     for (const auto& c : cases) {
         Bytes bytes = demo::MakeDemoImage();
         if (c.pointedScreen != 0) {
@@ -293,6 +298,9 @@ TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
         }
         saveAnsweringYes("9");
         ApplyEndScreen(bytes, 9);
+        if (c.movedTo != 0) {
+            ClearRoutine(bytes, c.movedTo);
+        }
         EXPECT_EQ(imageBytes(), bytes) << c.what;
         EXPECT_EQ(endScreen.endScreenRecordOffset(), region::ScreenRecordOffset(9)) << c.what;
     }
@@ -302,7 +310,7 @@ TEST_F(EndScreenPanelTest, ARecordWithoutTheRoutineIsNeverCleared) {
 TEST_F(EndScreenPanelTest, AnsweringNoWritesNothingAndDoesNotReload) {
     const Bytes before = imageBytes();
     rememberRecord(region::ScreenRecordOffset(5));
-    shownScreen.setText("9");
+    showScreen("9");
     dialogs.answers.push_back(false);
     endscreen->setText("9");
     click("Button40");
@@ -323,13 +331,13 @@ TEST_F(EndScreenPanelTest, ZeroAsksToSelectAScreenAndWritesNothing) {
     EXPECT_EQ(imageBytes(), before);
     EXPECT_EQ(reloads, 0);
     // The reload check still runs after the message.
-    shownScreen.setText("0");
+    showScreen("0");
     click("Button40");
     EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(EndScreenPanelTest, ReloadsOnlyWhenTheEndScreenIsTheScreenShown) {
-    shownScreen.setText("9");
+    showScreen("9");
     saveAnsweringYes("10");
     EXPECT_EQ(reloads, 0);
     saveAnsweringYes("9");
@@ -338,7 +346,7 @@ TEST_F(EndScreenPanelTest, ReloadsOnlyWhenTheEndScreenIsTheScreenShown) {
     EXPECT_EQ(bytesAtReload, imageBytes());
     EXPECT_EQ(At(bytesAtReload, 617, 3), Bytes({0x20, 0x67, 0xA2}));
     // Texts are compared, not numbers.
-    shownScreen.setText("009");
+    showScreen("009");
     saveAnsweringYes("9");
     EXPECT_EQ(reloads, 1);
 }
@@ -363,7 +371,7 @@ TEST_F(EndScreenPanelTest, FailedSaveNeverLeavesTheCallsOnZeros) {
          },
          "Write beyond end of file."},
         {"reading the old routine", 128, 9, region::ScreenRecordOffset(128) + 10, false,
-         [](Bytes& bytes) { ApplyEndScreen(bytes, 9); }, "Read beyond end of file."},
+         [](Bytes&) {}, "Read beyond end of file."},
         {"clearing the old routine", 128, 9, region::ScreenRecordOffset(128) + 10, true,
          [](Bytes& bytes) {
              ApplyEndScreen(bytes, 9);
@@ -387,7 +395,7 @@ TEST_F(EndScreenPanelTest, FailedSaveNeverLeavesTheCallsOnZeros) {
         });
         dialogs.messages.clear();
         reloads = 0;
-        shownScreen.setText(QString::number(c.saved));
+        showScreen(QString::number(c.saved));
         saveAnsweringYes(std::to_string(c.saved).c_str());
 
         bytes.resize(static_cast<std::size_t>(c.fileEnd));

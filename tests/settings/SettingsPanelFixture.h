@@ -6,6 +6,7 @@
 #include "DemoImage.h"
 #include "ScriptedDialogs.h"
 #include "TempImage.h"
+#include "document/ScreenDocument.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
@@ -21,7 +22,7 @@
 class SettingsPanelFixture : public ::testing::Test {
 protected:
     SettingsPanelFixture()
-        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder} {
+        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder, document} {
         panel.resize(825, 580);
         demo::WriteDemoImage(imagePath().string());
         image.setPath(imagePath().string());
@@ -55,5 +56,6 @@ protected:
     ErrorGuard guard;
     RomImage image;
     StartFolder startFolder;
+    ScreenDocument document;
     PanelContext context;
 };
