@@ -3,7 +3,7 @@
 #include "rom/WholeFile.h"
 
 std::string ReadExchangeFile(const std::string& path) {
-    return ReadWholeFile(path, kMaxExchangeFileSize,
+    return ReadRegularFile(path, kMaxExchangeFileSize,
                          "The file is too large to be an exchange file");
 }
 
