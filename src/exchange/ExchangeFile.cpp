@@ -4,7 +4,7 @@
 
 std::string ReadExchangeFile(const std::string& path) {
     return ReadRegularFile(path, kMaxExchangeFileSize,
-                         "The file is too large to be an exchange file");
+                           "The file is too large to be an exchange file");
 }
 
 void WriteExchangeFile(const std::string& path, std::string_view bytes) {

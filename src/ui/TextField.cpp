@@ -113,7 +113,8 @@ void TextField::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    // Refused rather than dropped empty, so that text moved within a full field stays.
+    // Refused rather than dropped empty (into a full field, or a text that starts with a line
+    // break), so that text moved within the field stays.
     if (kept.isEmpty()) {
         event->ignore();
         return;
