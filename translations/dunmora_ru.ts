@@ -30,6 +30,10 @@
         <source>The file is too large to be an exchange file</source>
         <translation>Файл слишком велик для файла обмена</translation>
     </message>
+    <message>
+        <source>Not a regular file: a folder, a device or a pipe cannot be read</source>
+        <translation>Это не обычный файл: папку, устройство или канал прочитать нельзя</translation>
+    </message>
 </context>
 <context>
     <name>EndScreenPanel</name>

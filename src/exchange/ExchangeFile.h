@@ -10,8 +10,8 @@
 // Far more than any exchange file holds, small enough to read into memory at once.
 inline constexpr std::size_t kMaxExchangeFileSize = 16 * 1024 * 1024;
 
-// The whole file; EditorError for a file that cannot be opened or read, or one that is larger
-// than kMaxExchangeFileSize.
+// The whole file; EditorError for a file that cannot be opened or read, one that is not a
+// regular file (without waiting for a FIFO's writer), or one larger than kMaxExchangeFileSize.
 std::string ReadExchangeFile(const std::string& path);
 // Creates or replaces the file; on failure the old file, if any, stays as it was.
 void WriteExchangeFile(const std::string& path, std::string_view bytes);

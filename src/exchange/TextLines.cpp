@@ -2,9 +2,13 @@
 
 #include "rom/EditorError.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnds = "\r\n";
 
 // Space, tab, line ends and the other control characters separate numbers.
 bool IsBlank(char ch) {
@@ -13,15 +17,16 @@ bool IsBlank(char ch) {
 
 } // namespace
 
-std::string TextLineReader::ReadLine() {
-    const std::size_t end = bytes_.find('\n', position_);
-    const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-    std::size_t lineEnd = stop;
-    if (end != std::string_view::npos && lineEnd > position_ && bytes_[lineEnd - 1] == '\r') {
-        --lineEnd;
+TextLineReader::TextLineReader(std::string_view bytes) : bytes_(bytes) {
+    while (bytes_.substr(position_, kByteOrderMark.size()) == kByteOrderMark) {
+        position_ += kByteOrderMark.size();
     }
-    std::string line(bytes_.substr(position_, lineEnd - position_));
-    position_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+}
+
+std::string TextLineReader::ReadLine() {
+    const std::size_t end = lineEnd();
+    std::string line(bytes_.substr(position_, end - position_));
+    passLineEnd(end);
     return line;
 }
 
@@ -51,12 +56,24 @@ std::int32_t TextLineReader::ReadInteger() {
     return value;
 }
 
-void TextLineReader::skipRestOfLine() {
-    const std::size_t end = bytes_.find('\n', position_);
-    position_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+std::size_t TextLineReader::lineEnd() const {
+    return std::min(bytes_.find_first_of(kLineEnds, position_), bytes_.size());
 }
 
-void AppendLine(std::string& text, std::string_view line) {
-    text.append(line);
-    text.append("\r\n");
+void TextLineReader::passLineEnd(std::size_t end) {
+    position_ = end;
+    if (bytes_.substr(position_, kLineEnds.size()) == kLineEnds) {
+        position_ += kLineEnds.size();
+    } else if (position_ < bytes_.size()) {
+        ++position_;
+    }
+}
+
+void TextLineReader::skipRestOfLine() {
+    passLineEnd(lineEnd());
+}
+
+void AppendLine(std::string& text, std::string_view value) {
+    text.append(value.substr(0, value.find_first_of(kLineEnds)));
+    text.append(kLineEnds);
 }

@@ -1,6 +1,7 @@
 // Both exchange formats are plain text read line by line as the game's tools always wrote them:
-// lines end in CR LF when written, and a reader takes CR LF or a lone LF. The reader works on
-// the file's bytes in memory, so a format never touches the file system itself.
+// lines end in CR LF when written, and a reader takes CR LF, a lone LF or a lone CR, after a
+// UTF-8 byte-order mark that an editor may have put first. The reader works on the file's bytes
+// in memory, so a format never touches the file system itself.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,9 @@
 
 class TextLineReader {
 public:
-    explicit TextLineReader(std::string_view bytes) : bytes_(bytes) {}
+    // Drops every byte-order mark at the start: a mark added twice by tools that each add one
+    // would otherwise stay in the first value, which the writer could not give back.
+    explicit TextLineReader(std::string_view bytes);
 
     // All characters up to the line end, which is consumed; an empty text at the end of the file.
     std::string ReadLine();
@@ -20,11 +23,16 @@ public:
     std::int32_t ReadInteger();
 
 private:
+    // Where the current line's characters stop: its CR or LF, or the end of the file.
+    std::size_t lineEnd() const;
+    // Moves past the line end at end: CR LF, a lone CR or LF, or nothing at the end of the file.
+    void passLineEnd(std::size_t end);
     void skipRestOfLine();
 
     std::string_view bytes_;
     std::size_t position_ = 0;
 };
 
-// The line and its CR LF.
-void AppendLine(std::string& text, std::string_view line);
+// The value's first line (up to a CR or LF in it) and CR LF: a value never splits into two
+// lines, which would shift every value after it.
+void AppendLine(std::string& text, std::string_view value);

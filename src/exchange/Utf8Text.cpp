@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
     std::u32string text;
     std::size_t at = 0;
@@ -50,11 +48,7 @@ std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
 } // namespace
 
 std::u32string DecodeExchangeText(std::string_view bytes) {
-    std::string_view body = bytes;
-    if (body.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        body.remove_prefix(kByteOrderMark.size());
-    }
-    if (auto text = DecodeUtf8(body)) {
+    if (auto text = DecodeUtf8(bytes)) {
         return *text;
     }
     std::u32string latin1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 when every sequence is valid (a leading byte-order mark is dropped), else Latin-1.
+// UTF-8 when every sequence is valid, else Latin-1. A file's byte-order mark is the line
+// reader's to drop, before any line reaches this.
 std::u32string DecodeExchangeText(std::string_view bytes);
 std::string EncodeUtf8(const std::u32string& text);

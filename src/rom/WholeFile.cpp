@@ -60,26 +60,33 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
-} // namespace
+// A file opened for reading only, with what fstat tells of it; closed on every path out.
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int extraFlags) {
+        RequireValidName(path);
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+        if (fd_ < 0) {
+            Fail(errno);
+        }
+        if (::fstat(fd_, &status_) != 0) {
+            CloseKeepingError(fd_);
+            Fail(errno);
+        }
+    }
+    ~OpenFile() { CloseKeepingError(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
 
-std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
-                          const char* tooLargeMessage) {
-    RequireValidName(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Fail(errno);
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { CloseKeepingError(fd); }
-    } closer{fd};
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        Fail(errno);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        Fail(EISDIR);
-    }
+    int fd() const { return fd_; }
+    const struct stat& status() const { return status_; }
+
+private:
+    int fd_ = -1;
+    struct stat status_ {};
+};
+
+std::string ReadAll(int fd, std::size_t maxSize, const char* tooLargeMessage) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -98,6 +105,32 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
+                          const char* tooLargeMessage) {
+    const OpenFile file(path, 0);
+    if (S_ISDIR(file.status().st_mode)) {
+        Fail(EISDIR);
+    }
+    return ReadAll(file.fd(), maxSize, tooLargeMessage);
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
+                            const char* tooLargeMessage) {
+    // Without O_NOCTTY a terminal named here could become the program's controlling terminal.
+    const OpenFile file(path, O_NONBLOCK | O_NOCTTY);
+    if (!S_ISREG(file.status().st_mode)) {
+        throw EditorError("Not a regular file: a folder, a device or a pipe cannot be read");
+    }
+    // Reads of a regular file do not wait anyway; without the flag none can fail as if they had to.
+    const int flags = ::fcntl(file.fd(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail(errno);
+    }
+    return ReadAll(file.fd(), maxSize, tooLargeMessage);
 }
 
 FileBeside::FileBeside(const std::string& target, std::string_view bytes) : target_(target) {

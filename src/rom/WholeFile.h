@@ -14,6 +14,13 @@
 std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
                           const char* tooLargeMessage);
 
+// As ReadWholeFile, for a file a user names to import: opening never waits (a FIFO without a
+// writer would hold the caller for good), and anything but a regular file is refused with
+// EditorError "Not a regular file: a folder, a device or a pipe cannot be read" before a byte
+// is read.
+std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
+                            const char* tooLargeMessage);
+
 // A file beside a target, holding given bytes, with the target's permissions (or those a plain
 // create would give). Removed when it goes out of scope, unless it has taken the target's place.
 class FileBeside {

@@ -67,7 +67,10 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, const QRect& ge
 }
 
 QLineEdit* MakeHiddenField(QWidget* parent, const QString& name, const QString& text) {
-    auto* field = new QLineEdit(text, parent);
+    // One line like every field, though only the program writes it; QLineEdit's own limit.
+    constexpr int kUnlimited = 32767;
+    auto* field = new TextField(parent, kUnlimited);
+    field->setText(text);
     field->setObjectName(name);
     field->setFocusPolicy(Qt::NoFocus);
     field->hide();

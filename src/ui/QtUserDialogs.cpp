@@ -5,9 +5,8 @@
 
 namespace {
 
-std::optional<QString> runFileDialog(QFileDialog& dialog) {
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+std::optional<QString> ChosenFile(bool accepted, const QFileDialog& dialog) {
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
@@ -15,22 +14,30 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
 
 } // namespace
 
+bool QtUserDialogs::runFileDialog(QFileDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
 std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& title,
                                                        const QString& filter) {
     QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return runFileDialog(dialog);
+    return ChosenFile(runFileDialog(dialog), dialog);
 }
 
 std::optional<QString> QtUserDialogs::chooseFileToSave(QWidget* parent, const QString& title,
                                                        const QString& filter,
                                                        const QString& defaultSuffix) {
     QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The exports replace a file of the chosen name without a question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix);
-    return runFileDialog(dialog);
+    return ChosenFile(runFileDialog(dialog), dialog);
 }
 
 void QtUserDialogs::showMessage(QWidget* parent, const QString& text) {

@@ -4,6 +4,8 @@
 
 #include "ui/UserDialogs.h"
 
+class QFileDialog;
+
 class QtUserDialogs : public UserDialogs {
 public:
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& title,
@@ -13,4 +15,9 @@ public:
                                             const QString& defaultSuffix) override;
     void showMessage(QWidget* parent, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+
+protected:
+    // Shows a file dialog as set up and waits for the user; true when a file was accepted. A test
+    // looks at the dialog here instead of showing it.
+    virtual bool runFileDialog(QFileDialog& dialog);
 };

@@ -36,6 +36,16 @@ QString ClipboardText(QClipboard::Mode mode) {
     return QGuiApplication::clipboard()->text(mode);
 }
 
+bool IsLineBreak(QChar ch) {
+    return ch == u'\n' || ch == u'\r' || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator;
+}
+
+// QLineEdit keeps a line break it is given, and the exchange files end their values at one.
+QString FirstLine(const QString& text) {
+    return text.left(std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin());
+}
+
 } // namespace
 
 TextField::TextField(QWidget* parent, int maxLength) : QLineEdit(parent), maxLength_(maxLength) {}
@@ -45,8 +55,12 @@ qsizetype TextField::room() const {
     return std::max<qsizetype>(0, maxLength_ - kept);
 }
 
+QString TextField::fitting(const QString& text) const {
+    return FirstLine(text).left(room());
+}
+
 void TextField::insertFitting(const QString& text) {
-    const QString fitting = text.left(room());
+    const QString fitting = this->fitting(text);
     // QLineEdit reports an empty insertion as a change of the text.
     if (fitting.isEmpty() && !hasSelectedText()) {
         return;
@@ -55,17 +69,21 @@ void TextField::insertFitting(const QString& text) {
 }
 
 // Whatever fits goes through QLineEdit unchanged, so that its undo steps and cursor handling
-// stay its own; only an insertion that would overflow is cut here.
+// stay its own; only an insertion that would overflow or break the line is cut here.
 void TextField::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly()) {
+        const bool pastes = event->matches(QKeySequence::Paste);
         QString inserted;
-        if (event->matches(QKeySequence::Paste)) {
+        if (pastes) {
             inserted = ClipboardText(QClipboard::Clipboard);
         } else if (TypesText(*event)) {
             inserted = event->text();
         }
-        if (inserted.size() > room()) {
-            insertFitting(inserted);
+        if (fitting(inserted) != inserted) {
+            // A key that types only a line break acts like Enter: it leaves the selection.
+            if (pastes || !FirstLine(inserted).isEmpty()) {
+                insertFitting(inserted);
+            }
             event->accept();
             return;
         }
@@ -75,14 +93,13 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    const qsizetype fitting = room() + event->replacementLength();
-    if (isReadOnly() || commit.size() <= fitting) {
+    const QString kept = FirstLine(commit).left(room() + event->replacementLength());
+    if (isReadOnly() || kept == commit) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(commit.left(fitting), event->replacementStart(),
-                        event->replacementLength());
+    cut.setCommitString(kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&cut);
     event->setAccepted(cut.isAccepted());
 }
@@ -90,18 +107,20 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
 void TextField::dropEvent(QDropEvent* event) {
     const QString dropped = event->mimeData()->text();
     // QLineEdit drops with nothing selected; a moved selection leaves its place only afterwards.
-    const qsizetype fitting = std::max<qsizetype>(0, maxLength_ - text().size());
-    if (isReadOnly() || dropped.size() <= fitting) {
+    const QString kept =
+        FirstLine(dropped).left(std::max<qsizetype>(0, maxLength_ - text().size()));
+    if (isReadOnly() || kept == dropped) {
         QLineEdit::dropEvent(event);
         return;
     }
-    // Refused rather than dropped empty, so that text moved within a full field stays.
-    if (fitting == 0) {
+    // Refused rather than dropped empty (into a full field, or a text that starts with a line
+    // break), so that text moved within the field stays.
+    if (kept.isEmpty()) {
         event->ignore();
         return;
     }
     QMimeData cutData;
-    cutData.setText(dropped.left(fitting));
+    cutData.setText(kept);
     QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(),
                    event->modifiers());
     cut.setDropAction(event->dropAction());
@@ -120,7 +139,7 @@ void TextField::contextMenuEvent(QContextMenuEvent* event) {
             disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
             connect(action, &QAction::triggered, this, [this] {
                 const QString clip = ClipboardText(QClipboard::Clipboard);
-                if (clip.size() > room()) {
+                if (fitting(clip) != clip) {
                     insertFitting(clip);
                 } else {
                     paste();
@@ -137,7 +156,7 @@ void TextField::mouseReleaseEvent(QMouseEvent* event) {
         QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         const QString selection = ClipboardText(QClipboard::Selection);
-        if (selection.size() > room()) {
+        if (fitting(selection) != selection) {
             insertFitting(selection);
             event->accept();
             return;

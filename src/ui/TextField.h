@@ -1,7 +1,8 @@
 // A one-line text field whose maximum length limits only what the user puts in: typing,
-// pasting (keys, context menu, middle button), dropping and input-method text are cut to what
-// fits, while the program's own writes (setText, insert) stand whole. Qt's own limit would cut
-// both, so it stays open and the limit lives here.
+// pasting (keys, context menu, middle button), dropping and input-method text are cut to their
+// first line (a line ends at LF, CR, U+2028 or U+2029) and to what fits, while the program's own
+// writes (setText, insert) stand whole. Qt's own limit would cut both, so it stays open and the
+// limit lives here.
 #pragma once
 
 #include <QLineEdit>
@@ -27,6 +28,8 @@ protected:
 private:
     // How many characters replacing the selection may add.
     qsizetype room() const;
+    // The part of an insertion that the field takes in place of its selection.
+    QString fitting(const QString& text) const;
     // Replaces the selection with as much of the text as fits, as the user's own edit.
     void insertFitting(const QString& text);
 

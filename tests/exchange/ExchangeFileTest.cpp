@@ -5,10 +5,15 @@
 #include "TempImage.h"
 #include "rom/EditorError.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +26,9 @@ std::filesystem::path WriteEmpty(const std::filesystem::path& path) {
     WriteFileBytes(path, {});
     return path;
 }
+
+constexpr const char* kNotARegularFile =
+    "Not a regular file: a folder, a device or a pipe cannot be read";
 
 std::size_t EntriesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
@@ -66,7 +74,6 @@ TEST(ExchangeFile, ReadingFailsWithTheImagesTexts) {
     TempFolder folder;
     EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(folder.file("missing.map").string()); }),
               "File not found");
-    EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(folder.path().string()); }), "File access denied");
     EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(""); }), "Invalid filename");
     EXPECT_EQ(ReadExchangeFile(WriteEmpty(folder.file("empty.map")).string()), "");
 }
@@ -77,4 +84,25 @@ TEST(ExchangeFile, AFileTooLargeForAnExchangeFileIsRefused) {
     std::filesystem::resize_file(WriteEmpty(huge), kMaxExchangeFileSize + 1);
     EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(huge.string()); }),
               "The file is too large to be an exchange file");
+}
+
+// A FIFO without a writer would hold a blocking open for good: the read must come back at once.
+// Should it wait all the same, the test opens the writing end itself so as to end, not hang.
+TEST(ExchangeFile, AnythingButARegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const auto fifo = folder.file("screen.map");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async,
+                              [&] { return ErrorOf([&] { ReadExchangeFile(fifo.string()); }); });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+        ADD_FAILURE() << "the open waited for a writer";
+    }
+    EXPECT_EQ(reading.get(), kNotARegularFile);
+
+    const std::filesystem::path others[] = {folder.path(), "/dev/null"};
+    for (const auto& other : others) {
+        EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(other.string()); }), kNotARegularFile) << other;
+    }
 }

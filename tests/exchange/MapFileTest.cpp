@@ -68,7 +68,7 @@ TEST(MapFile, CountsAndCellsFromTheEdgesOfTheFormat) {
         {"missing cells read as empty", "3\r\n1\r\nA\r\n", {"C3", "R1", "0,0=A", "1,0=", "2,0="}},
         {"the last line needs no line end", "1\r\n1\r\n7F", {"C1", "R1", "0,0=7F"}},
         {"blanks inside a cell are kept", "1\r\n1\r\n A \r\n", {"C1", "R1", "0,0= A "}},
-        {"a lone CR stays in the cell", "1\r\n1\r\nA\rB\r\n", {"C1", "R1", "0,0=A\rB"}},
+        {"a lone CR ends a line", "1\r\n1\r\nA\rB\r\n", {"C1", "R1", "0,0=A"}},
         {"rows within a column",
          "2\r\n2\r\na\r\nb\r\nc\r\nd\r\n",
          {"C2", "R2", "0,0=a", "0,1=b", "1,0=c", "1,1=d"}},
@@ -76,6 +76,36 @@ TEST(MapFile, CountsAndCellsFromTheEdgesOfTheFormat) {
     for (const auto& c : cases) {
         EXPECT_EQ(Read(c.bytes), c.steps) << c.name;
     }
+}
+
+TEST(MapFile, ReadsEveryLineEndAfterAByteOrderMark) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", "2\r\n1\r\nA\r\nB\r\n"},
+        {"LF", "2\n1\nA\nB\n"},
+        {"lone CR", "2\r1\rA\rB\r"},
+        {"mixed", "2\r1\nA\r\nB"},
+        {"a lone CR ends the last line", "2\r\n1\r\nA\r\nB\r"},
+        {"blanks after a count", "2 \r1\t\rA\rB"},
+    };
+    const Steps expected{"C2", "R1", "0,0=A", "1,0=B"};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(c.bytes), expected) << c.name;
+        EXPECT_EQ(Read(mark + c.bytes), expected) << c.name << " after a mark";
+        EXPECT_EQ(Read(mark + mark + c.bytes), expected) << c.name << " after two marks";
+    }
+    // CR CR LF is a lone CR and then CR LF: two line ends with an empty line between.
+    EXPECT_EQ(Read("2\r\n1\r\nA\r\r\nB\r\n"), (Steps{"C2", "R1", "0,0=A", "1,0="}));
+    // Only a mark at the very start is one; a cell may hold the character.
+    EXPECT_EQ(Read("1\r\n1\r\n" + mark + "A"), (Steps{"C1", "R1", "0,0=" + mark + "A"}));
+}
+
+TEST(MapFile, ACellWritesOnlyItsFirstLine) {
+    EXPECT_EQ(WriteMapFile(4, 1, {"A\r\nB", "C\rD", "E\nF", "\nG"}),
+              "4\r\n1\r\nA\r\nC\r\nE\r\n\r\n");
 }
 
 TEST(MapFile, ALongCellLineComesWhole) {

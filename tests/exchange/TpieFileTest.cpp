@@ -1,5 +1,6 @@
 #include "exchange/TpieFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,4 +32,34 @@ TEST(TpieFile, MissingLinesReadAsEmpty) {
         EXPECT_EQ(eight[line], "") << line;
     }
     EXPECT_EQ(ReadTpieFile(""), TpieLines{});
+}
+
+TEST(TpieFile, ReadsEveryLineEndAfterAByteOrderMark) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const char* lineEnds[] = {"\r\n", "\n", "\r"};
+    for (const char* lineEnd : lineEnds) {
+        std::string bytes;
+        for (const std::string& line : SampleLines()) {
+            bytes += line + lineEnd;
+        }
+        EXPECT_EQ(ReadTpieFile(bytes), SampleLines()) << int{lineEnd[0]};
+        EXPECT_EQ(ReadTpieFile(mark + bytes), SampleLines()) << int{lineEnd[0]} << " after a mark";
+        EXPECT_EQ(ReadTpieFile(mark + mark + bytes), SampleLines())
+            << int{lineEnd[0]} << " after two marks";
+    }
+}
+
+TEST(TpieFile, AValueWithALineBreakWritesItsFirstLineAndShiftsNothing) {
+    const char* breaks[] = {"\n", "\r", "\r\n"};
+    for (const char* lineBreak : breaks) {
+        TpieLines lines = SampleLines();
+        lines[kTpieMessage] = std::string("HI") + lineBreak + "THERE";
+        lines[kTpieEnemy1Id] = std::string("F") + lineBreak;
+        const std::string written = WriteTpieFile(lines);
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 13) << int{lineBreak[0]};
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\r'), 13) << int{lineBreak[0]};
+        TpieLines expected = SampleLines();
+        expected[kTpieMessage] = "HI";
+        EXPECT_EQ(ReadTpieFile(written), expected) << int{lineBreak[0]};
+    }
 }

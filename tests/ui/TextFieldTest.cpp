@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +65,47 @@ void CommitFromInputMethod(TextField* field, const QString& text) {
     QApplication::sendEvent(field, &commit);
 }
 
+// One key that types several characters, as a compose sequence or a keyboard macro does.
+void TypeInOneKey(TextField* field, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+}
+
+struct WayIn {
+    const char* name;
+    std::function<void(TextField*, const QString&)> insert;
+};
+
+const WayIn kWaysIn[] = {
+    {"one key", TypeInOneKey},
+    {"Ctrl+V",
+     [](TextField* field, const QString& text) {
+         PasteWithKeys(field, Qt::Key_V, Qt::ControlModifier, text);
+     }},
+    {"Shift+Insert",
+     [](TextField* field, const QString& text) {
+         PasteWithKeys(field, Qt::Key_Insert, Qt::ShiftModifier, text);
+     }},
+    {"context menu", PasteFromContextMenu},
+    {"drop", DropAtTheEnd},
+    {"input method", CommitFromInputMethod},
+};
+
+// A field in a shown window, with the cursor at the end of its text.
+class FieldOnScreen {
+public:
+    FieldOnScreen(const QString& text, int maxLength)
+        : field(MakeTextField(&window, "Edit2", text, kMessagePlace, maxLength)) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        field->end(false);
+    }
+
+    QWidget window;
+    TextField* field;
+};
+
 } // namespace
 
 TEST(TextField, TypingStopsAtTheLimitEvenAfterALongerProgramWrite) {
@@ -96,37 +138,82 @@ TEST(TextField, TypingStopsAtTheLimitEvenAfterALongerProgramWrite) {
 
 TEST(TextField, EveryWayOfPastingIsCutToWhatFits) {
     const struct {
-        const char* name;
-        std::function<void(TextField*, const QString&)> insert;
-    } ways[] = {
-        {"Ctrl+V",
-         [](TextField* field, const QString& text) {
-             PasteWithKeys(field, Qt::Key_V, Qt::ControlModifier, text);
-         }},
-        {"Shift+Insert",
-         [](TextField* field, const QString& text) {
-             PasteWithKeys(field, Qt::Key_Insert, Qt::ShiftModifier, text);
-         }},
-        {"context menu", PasteFromContextMenu},
-        {"drop", DropAtTheEnd},
-        {"input method", CommitFromInputMethod},
-    };
-    const struct {
         const char* inserted;
         const char* result;
     } cases[] = {{"12", "ab12"}, {"12345", "ab123"}, {"", "ab"}};
-    for (const auto& way : ways) {
+    for (const auto& way : kWaysIn) {
         for (const auto& c : cases) {
-            QWidget window;
-            TextField* field = MakeTextField(&window, "Edit2", "ab", kMessagePlace, 5);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            field->setFocus();
-            field->end(false);
-            way.insert(field, QString::fromLatin1(c.inserted));
-            EXPECT_EQ(field->text(), c.result) << way.name << " " << c.inserted;
+            // A key that types nothing is no insertion at all.
+            if (*c.inserted == '\0' && way.name == std::string_view("one key")) {
+                continue;
+            }
+            FieldOnScreen screen("ab", 5);
+            way.insert(screen.field, QString::fromLatin1(c.inserted));
+            EXPECT_EQ(screen.field->text(), c.result) << way.name << " " << c.inserted;
         }
     }
+}
+
+TEST(TextField, EveryWayInKeepsOnlyTheFirstLineAndThenWhatFits) {
+    const QString breaks[] = {"\n", "\r", "\r\n", QString(QChar::LineSeparator),
+                              QString(QChar::ParagraphSeparator)};
+    const struct {
+        const char* before;
+        const char* after;
+        int maxLength;
+        const char* result;
+    } cases[] = {
+        {"HI", "THERE", 16, "abHI"},
+        {"1234", "5", 5, "ab123"},
+        {"", "THERE", 16, "ab"},
+    };
+    for (const auto& way : kWaysIn) {
+        for (const QString& lineBreak : breaks) {
+            for (const auto& c : cases) {
+                FieldOnScreen screen("ab", c.maxLength);
+                const QString inserted = c.before + lineBreak + c.after;
+                way.insert(screen.field, inserted);
+                EXPECT_EQ(screen.field->text(), c.result)
+                    << way.name << " " << inserted.toUtf8().toHex().constData();
+            }
+        }
+    }
+}
+
+TEST(TextField, ALineBreakAloneReplacesNoSelectionWhenTypedButEmptiesItWhenPasted) {
+    const QString lineBreak(QChar::LineSeparator);
+    FieldOnScreen typed("abc", 16);
+    typed.field->setSelection(0, 2);
+    TypeInOneKey(typed.field, lineBreak);
+    EXPECT_EQ(typed.field->text(), "abc");
+    EXPECT_EQ(typed.field->selectedText(), "ab");
+
+    FieldOnScreen pasted("abc", 16);
+    pasted.field->setSelection(0, 2);
+    PasteWithKeys(pasted.field, Qt::Key_V, Qt::ControlModifier, lineBreak + "X");
+    EXPECT_EQ(pasted.field->text(), "c");
+
+    FieldOnScreen dropped("abc", 16);
+    EXPECT_FALSE(Drop(dropped.field, "\nX", QPoint(2, 2), Qt::CopyAction));
+    EXPECT_EQ(dropped.field->text(), "abc");
+}
+
+TEST(TextField, ANumberFieldKeepsItsDigitFilterAndLimitAfterTheCut) {
+    QWidget window;
+    ScriptedDialogs dialogs;
+    ErrorGuard guard(&window, dialogs);
+    TextField* number = MakeNumberField(&window, "pal1", "", 92, 282, guard, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    number->setFocus();
+
+    TypeInOneKey(number, "1\n2");
+    EXPECT_EQ(number->text(), "") << "a line break is no digit, so the key types nothing";
+    PasteWithKeys(number, Qt::Key_V, Qt::ControlModifier, "7\n8");
+    EXPECT_EQ(number->text(), "") << "Ctrl+V types a control character, which the filter drops";
+    PasteFromContextMenu(number, "1234\r\n5");
+    EXPECT_EQ(number->text(), "123");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST(TextField, AFullFieldRefusesADropAndKeepsItsText) {

@@ -1,8 +1,10 @@
 // The editor's own field and check box behaviour, on the real window with its Russian captions.
 #include "EditorWindowTest.h"
+#include "ui/TextField.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -36,6 +38,24 @@ TEST_F(WindowControlsTest, ProgramWritesStandWholeInFieldsWithAMaximumLength) {
         setText(c.field, c.text);
         EXPECT_EQ(text(c.field), c.text) << c.field;
     }
+}
+
+TEST_F(WindowControlsTest, EveryOneLineFieldKeepsTheFirstLineOfWhatTheUserPutsIn) {
+    // The number fields, the message and the hidden fields that only hold state.
+    const char* sample[] = {"Edit1", "Edit2", "pal1", "Edit8", "Endscreen", "itemnumber", "ene4"};
+    for (const char* name : sample) {
+        ASSERT_NE(window_->panel()->findChild<QLineEdit*>(name), nullptr) << name;
+    }
+    for (const QLineEdit* field : window_->panel()->findChildren<QLineEdit*>()) {
+        EXPECT_NE(qobject_cast<const TextField*>(field), nullptr)
+            << field->objectName().toStdString();
+    }
+
+    auto* message = control<QLineEdit>("Edit2");
+    message->setFocus();
+    QApplication::clipboard()->setText("HI\nTHERE");
+    QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(message->text(), "HI");
 }
 
 TEST_F(WindowControlsTest, ACheckBoxTogglesOnAClickRightOfItsCaption) {
