@@ -55,9 +55,10 @@ private:
     void reloadScreen();
     void showOpenedImage();
     void saveAndReloadScreen();
-    void arrangeStacking();
-    void arrangeFocusOrder();
+    // Every panel reports where its controls stand; the window sorts them all.
+    void arrangeWindowOrder();
 
+    // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
     RomImage image_;
     StartFolder startFolder_;

@@ -3,6 +3,7 @@
 #include "rom/GameText.h"
 #include "ui/Controls.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -16,7 +17,7 @@ QString Padded(const QString& text) {
 } // namespace
 
 MessageField::MessageField(PanelContext& context) {
-    MakeLabel(context.panel, QStringLiteral("Label4"), QStringLiteral("Screen message:"), 8, 247);
+    MakeLabel(context.panel, QStringLiteral("Label4"), tr("Screen message:"), 8, 247);
     edit2_ = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
                            QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
     edit2_->setToolTip(QString::fromStdU32String(GameCharacterList()));
@@ -46,4 +47,9 @@ void MessageField::PadToFullLength() {
     if (padded != edit2_->text()) {
         edit2_->setText(padded);
     }
+}
+
+void MessageField::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kEdit2Tab = 5;
+    order.addTabStop(kEdit2Tab, edit2_);
 }

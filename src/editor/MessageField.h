@@ -10,6 +10,7 @@
 
 class QLineEdit;
 struct PanelContext;
+class WindowOrder;
 
 class MessageField : public QObject {
     Q_OBJECT
@@ -43,4 +44,7 @@ public:
 
 private:
     QLineEdit* edit2_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -7,6 +7,7 @@
 class QPushButton;
 struct PanelContext;
 struct ScreenState;
+class WindowOrder;
 
 class RomOpener : public QObject {
     Q_OBJECT
@@ -29,4 +30,7 @@ private:
     ScreenState& screen_;
     QPushButton* button2_;
     QList<QPushButton*> imageButtons_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

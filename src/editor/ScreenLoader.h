@@ -11,6 +11,7 @@
 
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenLoader : public QObject {
     Q_OBJECT
@@ -32,4 +33,7 @@ private:
     ScreenPanels panels_;
     QPushButton* saveButton_;
     QPushButton* button1_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

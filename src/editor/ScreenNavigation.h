@@ -9,6 +9,7 @@
 class QLineEdit;
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenNavigation : public QObject {
     Q_OBJECT
@@ -36,4 +37,7 @@ private:
     QLineEdit* edit1_;
     QPushButton* button3_;
     QPushButton* button4_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -11,6 +11,7 @@
 
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenSaver : public QObject {
     Q_OBJECT
@@ -26,4 +27,7 @@ private:
     const ScreenState& screen_;
     ScreenPanels panels_;
     QPushButton* button5_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -17,6 +17,7 @@ class PictureBox;
 class QLineEdit;
 class QPushButton;
 class StringTable;
+class WindowOrder;
 
 // The controls of the window that the exchange files read and fill.
 struct ExchangeControls {
@@ -62,4 +63,7 @@ private:
     PanelContext& context_;
     ExchangeControls controls_;
     QList<QPushButton*> buttons_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -12,6 +12,8 @@
 struct PanelContext;
 class PictureBox;
 class QLineEdit;
+class QPushButton;
+class WindowOrder;
 
 class EnemySlots : public QObject {
     Q_OBJECT
@@ -44,4 +46,11 @@ private:
     void ShowRowPictures(int enemy);
 
     std::array<Row, kEnemyCount> rows_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    std::array<QPushButton*, kEnemyCount> downButtons_{};
+    std::array<QPushButton*, kEnemyCount> upButtons_{};
 };

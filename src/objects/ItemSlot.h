@@ -11,6 +11,7 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class ItemSlot : public QObject {
     Q_OBJECT
@@ -40,4 +41,11 @@ private:
     PictureBox* picture_;
     QLineEdit* itemNumber_;
     QLineEdit* pickerIndex_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    QPushButton* button8_ = nullptr;
+    QPushButton* button9_ = nullptr;
 };

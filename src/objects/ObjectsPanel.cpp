@@ -90,3 +90,9 @@ void ObjectsPanel::StoreInto(ScreenRecord& record) const {
         record.enemyPos[enemy] = LowByte(grid_.StoredPosition(enemy + 1));
     }
 }
+
+void ObjectsPanel::reportWindowOrder(WindowOrder& order) const {
+    grid_.reportWindowOrder(order);
+    item_.reportWindowOrder(order);
+    enemies_.reportWindowOrder(order);
+}

@@ -12,6 +12,7 @@
 struct PanelContext;
 struct ScreenRecord;
 enum class RecordField;
+class WindowOrder;
 
 class ObjectsPanel : public QObject {
     Q_OBJECT
@@ -42,4 +43,7 @@ private:
     PlacementGrid grid_;
     ItemSlot item_;
     EnemySlots enemies_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

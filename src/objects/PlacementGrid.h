@@ -14,6 +14,7 @@ class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class PlacementGrid : public QObject {
     Q_OBJECT
@@ -55,4 +56,7 @@ private:
 
     std::array<Slot, kSlotCount> slots_;
     QCheckBox* showAll_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -11,7 +11,9 @@ struct PanelContext;
 struct ScreenRecord;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class SpinButton;
+class WindowOrder;
 
 class PalettePanel : public QObject {
     Q_OBJECT
@@ -52,4 +54,13 @@ private:
     QLineEdit* pal1_;
     QLineEdit* pal2_;
     int presetIndex_ = 0;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    QPushButton* button29_ = nullptr;
+    QPushButton* button30_ = nullptr;
+    QPushButton* button31_ = nullptr;
+    QPushButton* button32_ = nullptr;
 };

@@ -14,6 +14,7 @@ struct PanelContext;
 class QChar;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class EndScreenPanel : public QObject {
     Q_OBJECT
@@ -57,4 +58,7 @@ private:
     // The record that holds the routine the calls enter: learnt at the first load that finds the
     // calls, moved by each save. 0 while none is known.
     std::int32_t endScreenRecordOffset_ = 0;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };
