@@ -4,6 +4,10 @@
 <context>
     <name>AboutButton</name>
     <message>
+        <source>&amp;About...</source>
+        <translation>Автор...</translation>
+    </message>
+    <message>
         <source>DunmoraEditor  ver.1.0</source>
         <translation>DunmoraEditor  версия 1.0</translation>
     </message>
@@ -38,6 +42,14 @@
 <context>
     <name>EndScreenPanel</name>
     <message>
+        <source>    End screen</source>
+        <translation>Конечный экран</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
         <source>This operation will write the End data
 in chosen End screen. The Previous End
 screen will is refined. Continue?</source>
@@ -58,12 +70,83 @@ screen will is refined. Continue?</source>
 <context>
     <name>EndingTextPanel</name>
     <message>
+        <source>Save Ending text</source>
+        <translation>Сохранить текст окончания</translation>
+    </message>
+    <message>
         <source>Ending text: 32 symbols in line. If End screen number = 0, then game never ends!</source>
         <translation>Текст окончания: 32 символа в строке. Если номер Конечного экрана = 0, окончания не будет!</translation>
     </message>
 </context>
 <context>
+    <name>EnemySlots</name>
+    <message>
+        <source>Enemy 1:</source>
+        <translation>Враг 1:</translation>
+    </message>
+    <message>
+        <source>Enemy 1 destination</source>
+        <translation>Положение 1 врага</translation>
+    </message>
+    <message>
+        <source>Enemy 2:</source>
+        <translation>Враг 2:</translation>
+    </message>
+    <message>
+        <source>Enemy 2 destination</source>
+        <translation>Положение 2 врага</translation>
+    </message>
+    <message>
+        <source>Enemy 3:</source>
+        <translation>Враг 3:</translation>
+    </message>
+    <message>
+        <source>Enemy 3 destination</source>
+        <translation>Положение 3 врага</translation>
+    </message>
+    <message>
+        <source>Enemy 4:</source>
+        <translation>Враг 4:</translation>
+    </message>
+    <message>
+        <source>Enemy 4 destination</source>
+        <translation>Положение 4 врага</translation>
+    </message>
+</context>
+<context>
     <name>ExchangePanel</name>
+    <message>
+        <source>Export map</source>
+        <translation>Экспорт Э</translation>
+    </message>
+    <message>
+        <source>Export the current screen map</source>
+        <translation>Экспорт графики текущего экрана в файл</translation>
+    </message>
+    <message>
+        <source>Import map</source>
+        <translation>Импорт Э</translation>
+    </message>
+    <message>
+        <source>Import &amp; Save the map to a current screen</source>
+        <translation>Импорт графики из файла в текущий экран</translation>
+    </message>
+    <message>
+        <source>Export T/P/I/E</source>
+        <translation>Экспорт ТПВВ</translation>
+    </message>
+    <message>
+        <source>Export Text/Palette/Item/Enemies</source>
+        <translation>Экспорт текста/палитры/вещи/врагов в файл</translation>
+    </message>
+    <message>
+        <source>Import T/P/I/E</source>
+        <translation>Импорт ТПВВ</translation>
+    </message>
+    <message>
+        <source>Import &amp; Save Text/Palette/Item/Enemies to a current screen</source>
+        <translation>Импорт текста/палитры/вещи/врагов из файла</translation>
+    </message>
     <message>
         <source> Please, open map file...</source>
         <translation> Пожалуйста, откройте файл карты экрана...</translation>
@@ -87,6 +170,10 @@ screen will is refined. Continue?</source>
 </context>
 <context>
     <name>ItemSlot</name>
+    <message>
+        <source>Item destination</source>
+        <translation>Положение вещи</translation>
+    </message>
     <message>
         <source>Item: None</source>
         <translation>Вещь: Нет</translation>
@@ -133,7 +220,22 @@ screen will is refined. Continue?</source>
     </message>
 </context>
 <context>
+    <name>MessageField</name>
+    <message>
+        <source>Screen message:</source>
+        <translation>Текст экрана:</translation>
+    </message>
+</context>
+<context>
     <name>PalettePanel</name>
+    <message>
+        <source>Palette 1</source>
+        <translation>Палитра 1</translation>
+    </message>
+    <message>
+        <source>Palette 2</source>
+        <translation>Палитра 2</translation>
+    </message>
     <message>
         <source>Manual</source>
         <translation>Произвольная</translation>
@@ -156,25 +258,11 @@ screen will is refined. Continue?</source>
     </message>
 </context>
 <context>
-    <name>RomOpener</name>
+    <name>PlacementGrid</name>
     <message>
-        <source> Open file Dunmora.nes</source>
-        <translation> Откройте файл Dunmora.nes</translation>
+        <source>Show item</source>
+        <translation>Вещь</translation>
     </message>
-</context>
-<context>
-    <name>ScreenSaver</name>
-    <message>
-        <source>No screen has been loaded from this image yet</source>
-        <translation>Экран из этого образа ещё не загружен</translation>
-    </message>
-    <message>
-        <source>Screen %1 was only partly loaded and cannot be saved</source>
-        <translation>Экран %1 загружен не полностью и не может быть сохранён</translation>
-    </message>
-</context>
-<context>
-    <name>StartupTexts</name>
     <message>
         <source>Show enemy 1</source>
         <translation>Враг №1</translation>
@@ -192,156 +280,82 @@ screen will is refined. Continue?</source>
         <translation>Враг №4</translation>
     </message>
     <message>
-        <source>Show item</source>
-        <translation>Вещь</translation>
-    </message>
-    <message>
         <source>Show All</source>
         <translation>Всё</translation>
     </message>
-    <message>
-        <source>Screen message:</source>
-        <translation>Текст экрана:</translation>
-    </message>
-    <message>
-        <source>Palette 1</source>
-        <translation>Палитра 1</translation>
-    </message>
-    <message>
-        <source>Palette 2</source>
-        <translation>Палитра 2</translation>
-    </message>
-    <message>
-        <source>Manual</source>
-        <translation>Произвольная</translation>
-    </message>
-    <message>
-        <source>Item: None</source>
-        <translation>Вещь: Нет</translation>
-    </message>
-    <message>
-        <source>Enemy 1:</source>
-        <translation>Враг 1:</translation>
-    </message>
-    <message>
-        <source>Enemy 2:</source>
-        <translation>Враг 2:</translation>
-    </message>
-    <message>
-        <source>Enemy 3:</source>
-        <translation>Враг 3:</translation>
-    </message>
-    <message>
-        <source>Enemy 4:</source>
-        <translation>Враг 4:</translation>
-    </message>
-    <message>
-        <source>Item destination</source>
-        <translation>Положение вещи</translation>
-    </message>
-    <message>
-        <source>Enemy 1 destination</source>
-        <translation>Положение 1 врага</translation>
-    </message>
-    <message>
-        <source>Enemy 2 destination</source>
-        <translation>Положение 2 врага</translation>
-    </message>
-    <message>
-        <source>Enemy 3 destination</source>
-        <translation>Положение 3 врага</translation>
-    </message>
-    <message>
-        <source>Enemy 4 destination</source>
-        <translation>Положение 4 врага</translation>
-    </message>
-    <message>
-        <source>Screen number</source>
-        <translation>Номер экрана</translation>
-    </message>
+</context>
+<context>
+    <name>RomOpener</name>
     <message>
         <source>Open ROM</source>
         <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Reload screen</source>
-        <translation>Перезагрузить</translation>
-    </message>
-    <message>
-        <source>Clear screen</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Save screen</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Export map</source>
-        <translation>Экспорт Э</translation>
-    </message>
-    <message>
-        <source>Import map</source>
-        <translation>Импорт Э</translation>
-    </message>
-    <message>
-        <source>&amp;About...</source>
-        <translation>Автор...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>    Start screen</source>
-        <translation>Стартовый экран</translation>
-    </message>
-    <message>
-        <source>    End screen</source>
-        <translation>Конечный экран</translation>
-    </message>
-    <message>
-        <source>Save Ending text</source>
-        <translation>Сохранить текст окончания</translation>
-    </message>
-    <message>
-        <source>Export T/P/I/E</source>
-        <translation>Экспорт ТПВВ</translation>
-    </message>
-    <message>
-        <source>Import T/P/I/E</source>
-        <translation>Импорт ТПВВ</translation>
-    </message>
-    <message>
-        <source>Clear the current screen</source>
-        <translation>Очистить текущий экран</translation>
-    </message>
-    <message>
-        <source>Save the current screen to a ROM</source>
-        <translation>Сохранить текущий экран в ROM</translation>
-    </message>
-    <message>
-        <source>Export the current screen map</source>
-        <translation>Экспорт графики текущего экрана в файл</translation>
-    </message>
-    <message>
-        <source>Import &amp; Save the map to a current screen</source>
-        <translation>Импорт графики из файла в текущий экран</translation>
-    </message>
-    <message>
-        <source>Export Text/Palette/Item/Enemies</source>
-        <translation>Экспорт текста/палитры/вещи/врагов в файл</translation>
-    </message>
-    <message>
-        <source>Import &amp; Save Text/Palette/Item/Enemies to a current screen</source>
-        <translation>Импорт текста/палитры/вещи/врагов из файла</translation>
     </message>
     <message>
         <source>Open ROM Dunmora.nes</source>
         <translation>Открыть ROM Dunmora.nes</translation>
     </message>
     <message>
+        <source> Open file Dunmora.nes</source>
+        <translation> Откройте файл Dunmora.nes</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenLoader</name>
+    <message>
+        <source>Reload screen</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
         <source>Reload current screen</source>
         <translation>Перезагрузить текущий экран</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenNavigation</name>
+    <message>
+        <source>Screen number</source>
+        <translation>Номер экрана</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenSaver</name>
+    <message>
+        <source>Save screen</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the current screen to a ROM</source>
+        <translation>Сохранить текущий экран в ROM</translation>
+    </message>
+    <message>
+        <source>No screen has been loaded from this image yet</source>
+        <translation>Экран из этого образа ещё не загружен</translation>
+    </message>
+    <message>
+        <source>Screen %1 was only partly loaded and cannot be saved</source>
+        <translation>Экран %1 загружен не полностью и не может быть сохранён</translation>
+    </message>
+</context>
+<context>
+    <name>StartScreenPanel</name>
+    <message>
+        <source>    Start screen</source>
+        <translation>Стартовый экран</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>TilePanel</name>
+    <message>
+        <source>Clear screen</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Clear the current screen</source>
+        <translation>Очистить текущий экран</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "ui/InfoBanner.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
+#include "ui/WindowOrder.h"
 
 #include <QFrame>
 #include <QScreen>
@@ -34,18 +35,6 @@ QFont WindowFont() {
     font.setPixelSize(11);
     return font;
 }
-
-// Focus order within the panel.
-const char* const kFocusOrder[] = {
-    "Button1",   "Button2",   "Button3",   "Button4",     "Edit1",    "Edit2",     "Button5",
-    "Button6",   "Edit3",     "Button7",   "Button8",     "Button9",  "CheckBox1", "Button10",
-    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5",   "Button11", "Button12",  "Button13",
-    "Edit5",     "Button14",  "Button15",  "Button16",    "Button17", "Edit6",     "Button18",
-    "Button19",  "Button20",  "Button21",  "Edit7",       "Button22", "Button23",  "Button24",
-    "Button25",  "Edit8",     "Button26",  "CheckBox6",   "Button27", "Button28",  "BitBtn1",
-    "Button29",  "pal2",      "Button30",  "Button31",    "pal1",     "Button32",  "SpinButton1",
-    "Button33",  "Button34",  "Button35",  "Startscreen", "Button36", "Button37",  "Button38",
-    "Endscreen", "Button39",  "Button40",  "Memo1",       "Button41"};
 
 ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& objects) {
     ExchangeView view;
@@ -103,8 +92,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
-    arrangeStacking();
-    arrangeFocusOrder();
+    arrangeWindowOrder();
     FormCreate();
 }
 
@@ -123,7 +111,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::FormCreate() {
-    language_.ApplyStartupTexts(panel1_);
     endingText_->ShowInstructionText();
     startFolder_.Remember();
     palettes_->ResetPresetIndex();
@@ -165,31 +152,28 @@ void MainWindow::showDocumentTexts() {
     palettes_->ShowTexts();
 }
 
-void MainWindow::arrangeStacking() {
-    QStringList order{QStringLiteral("Green"), QStringLiteral("Red")};
-    for (int cell = 1; cell <= 48; ++cell) {
-        order << QStringLiteral("Image%1").arg(cell);
-    }
-    for (int picker = 1; picker <= 176; ++picker) {
-        order << QStringLiteral("Pic%1").arg(picker);
-    }
-    order << QStringLiteral("items") << QStringLiteral("selit");
-    for (int enemy = 1; enemy <= 4; ++enemy) {
-        order << QStringLiteral("Enemy%1").arg(enemy);
-    }
-    for (int enemy = 1; enemy <= 4; ++enemy) {
-        order << QStringLiteral("En%1").arg(enemy);
-    }
-    order << QStringLiteral("Image49");
-    for (const QString& name : order) {
-        panel1_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)->raise();
-    }
-}
+void MainWindow::arrangeWindowOrder() {
+    WindowOrder order;
+    tiles_->reportWindowOrder(order);
+    message_->reportWindowOrder(order);
+    objects_->reportWindowOrder(order);
+    palettes_->reportWindowOrder(order);
+    navigation_->reportWindowOrder(order);
+    startScreen_->reportWindowOrder(order);
+    endScreen_->reportWindowOrder(order);
+    endingText_->reportWindowOrder(order);
+    opener_->reportWindowOrder(order);
+    saver_->reportWindowOrder(order);
+    loader_->reportWindowOrder(order);
+    exchange_->reportWindowOrder(order);
+    banner_->reportWindowOrder(order);
+    about_->reportWindowOrder(order);
 
-void MainWindow::arrangeFocusOrder() {
+    for (QWidget* box : order.stackingOrder()) {
+        box->raise();
+    }
     QWidget* previous = nullptr;
-    for (const char* name : kFocusOrder) {
-        QWidget* control = panel1_->findChild<QWidget*>(QLatin1String(name));
+    for (QWidget* control : order.focusOrder()) {
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, control);
         }

@@ -58,9 +58,10 @@ private:
     // The fields and the hidden table show the document again after something other than a
     // user's edit of them changed it.
     void showDocumentTexts();
-    void arrangeStacking();
-    void arrangeFocusOrder();
+    // Every panel reports where its controls stand; the window sorts them all.
+    void arrangeWindowOrder();
 
+    // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
     RomImage image_;
     StartFolder startFolder_;

@@ -5,11 +5,12 @@
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 
 MessageField::MessageField(PanelContext& context) {
-    MakeLabel(context.panel, QStringLiteral("Label4"), QStringLiteral("Screen message:"), 8, 247);
+    MakeLabel(context.panel, QStringLiteral("Label4"), tr("Screen message:"), 8, 247);
     QLineEdit* edit2 = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
                                      QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
     edit2->setToolTip(QString::fromStdU32String(GameCharacterList()));
@@ -38,4 +39,9 @@ void MessageField::PadToFullLength() {
 
 void MessageField::ShowText() {
     edit2_->show();
+}
+
+void MessageField::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kEdit2Tab = 5;
+    order.addTabStop(kEdit2Tab, edit2_->widget());
 }

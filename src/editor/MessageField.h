@@ -10,6 +10,7 @@
 class DocumentField;
 class QLineEdit;
 struct PanelContext;
+class WindowOrder;
 
 class MessageField : public QObject {
     Q_OBJECT
@@ -42,4 +43,7 @@ public:
 
 private:
     DocumentField* edit2_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -7,13 +7,14 @@
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowOrder.h"
 
 #include <QPushButton>
 
 RomOpener::RomOpener(PanelContext& context) : context_(context) {
-    button2_ = MakeButton(context.panel, QStringLiteral("Button2"), QStringLiteral("Open ROM"),
-                          QRect(8, 544, 67, 25));
-    button2_->setToolTip(QStringLiteral("Open ROM Dunmora.nes"));
+    button2_ =
+        MakeButton(context.panel, QStringLiteral("Button2"), tr("Open ROM"), QRect(8, 544, 67, 25));
+    button2_->setToolTip(tr("Open ROM Dunmora.nes"));
     connect(button2_, &QPushButton::clicked, this, context.guard.wrap([this] { Button2Click(); }));
 }
 
@@ -35,4 +36,9 @@ void RomOpener::Button2Click() {
     }
     context_.document.setFirstLoadDone(false);
     emit imageOpened();
+}
+
+void RomOpener::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton2Tab = 1;
+    order.addTabStop(kButton2Tab, button2_);
 }

@@ -6,6 +6,7 @@
 
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class RomOpener : public QObject {
     Q_OBJECT
@@ -27,4 +28,7 @@ private:
     PanelContext& context_;
     QPushButton* button2_;
     QList<QPushButton*> imageButtons_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

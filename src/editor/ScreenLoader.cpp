@@ -16,15 +16,16 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton)
     : context_(context), panels_(panels), saveButton_(saveButton) {
-    button1_ = MakeButton(context.panel, QStringLiteral("Button1"), QStringLiteral("Reload screen"),
+    button1_ = MakeButton(context.panel, QStringLiteral("Button1"), tr("Reload screen"),
                           QRect(80, 544, 83, 25));
-    button1_->setToolTip(QStringLiteral("Reload current screen"));
+    button1_->setToolTip(tr("Reload current screen"));
     button1_->setEnabled(false);
     connect(button1_, &QPushButton::clicked, this, context.guard.wrap([this] { Button1Click(); }));
 }
@@ -100,4 +101,9 @@ void ScreenLoader::readGameWideSettings() {
         ReadEndingText(image, [&ending](std::uint8_t code) { ending.AppendCode(code); });
     }
     panels_.endScreen.ShowEndScreen(ReadEndScreen(image));
+}
+
+void ScreenLoader::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton1Tab = 0;
+    order.addTabStop(kButton1Tab, button1_);
 }

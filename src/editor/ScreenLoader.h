@@ -10,6 +10,7 @@
 
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenLoader : public QObject {
     Q_OBJECT
@@ -29,4 +30,7 @@ private:
     ScreenPanels panels_;
     QPushButton* saveButton_;
     QPushButton* button1_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -6,13 +6,14 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 ScreenNavigation::ScreenNavigation(PanelContext& context) {
     QWidget* panel = context.panel;
-    MakeLabel(panel, QStringLiteral("Label1"), QStringLiteral("Screen number"), 184, 527);
+    MakeLabel(panel, QStringLiteral("Label1"), tr("Screen number"), 184, 527);
     button3_ =
         MakeButton(panel, QStringLiteral("Button3"), QStringLiteral("<"), QRect(168, 544, 25, 25));
     FieldHooks* hooks = nullptr;
@@ -64,4 +65,13 @@ void ScreenNavigation::Button3Click() {
 void ScreenNavigation::Button4Click() {
     edit1_->step(kScreenNumberRule, StepDirection::Up);
     emit screenStepped();
+}
+
+void ScreenNavigation::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton3Tab = 2;
+    constexpr int kButton4Tab = 3;
+    constexpr int kEdit1Tab = 4;
+    order.addTabStop(kButton3Tab, button3_);
+    order.addTabStop(kButton4Tab, button4_);
+    order.addTabStop(kEdit1Tab, edit1_->widget());
 }

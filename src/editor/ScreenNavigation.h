@@ -11,6 +11,7 @@ class DocumentField;
 class QLineEdit;
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenNavigation : public QObject {
     Q_OBJECT
@@ -39,4 +40,7 @@ private:
     DocumentField* edit1_;
     QPushButton* button3_;
     QPushButton* button4_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -8,14 +8,15 @@
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/SaveRefusal.h"
+#include "ui/WindowOrder.h"
 
 #include <QPushButton>
 
 ScreenSaver::ScreenSaver(PanelContext& context, MessageField& message)
     : context_(context), message_(message) {
-    button5_ = MakeButton(context.panel, QStringLiteral("Button5"), QStringLiteral("Save screen"),
+    button5_ = MakeButton(context.panel, QStringLiteral("Button5"), tr("Save screen"),
                           QRect(357, 544, 73, 25));
-    button5_->setToolTip(QStringLiteral("Save the current screen to a ROM"));
+    button5_->setToolTip(tr("Save the current screen to a ROM"));
     button5_->setEnabled(false);
     connect(button5_, &QPushButton::clicked, this, context.guard.wrap([this] { Button5Click(); }));
 }
@@ -29,4 +30,9 @@ void ScreenSaver::Button5Click() {
     WriteScreenRecord(image, document.recordOffset(), record);
     message_.PadToFullLength();
     session.close();
+}
+
+void ScreenSaver::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton5Tab = 6;
+    order.addTabStop(kButton5Tab, button5_);
 }

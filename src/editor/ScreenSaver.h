@@ -8,6 +8,7 @@
 class MessageField;
 class QPushButton;
 struct PanelContext;
+class WindowOrder;
 
 class ScreenSaver : public QObject {
     Q_OBJECT
@@ -22,4 +23,7 @@ private:
     PanelContext& context_;
     MessageField& message_;
     QPushButton* button5_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -7,6 +7,7 @@
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/StringTable.h"
+#include "ui/WindowOrder.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -63,10 +64,11 @@ TilePanel::TilePanel(PanelContext& context) : document_(context.document) {
     stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
     ShowTable();
 
-    QPushButton* clear = MakeButton(panel, QStringLiteral("Button10"),
-                                    QStringLiteral("Clear screen"), QRect(287, 544, 66, 25));
-    clear->setToolTip(QStringLiteral("Clear the current screen"));
-    connect(clear, &QPushButton::clicked, this, context.guard.wrap([this] { Button10Click(); }));
+    button10_ =
+        MakeButton(panel, QStringLiteral("Button10"), tr("Clear screen"), QRect(287, 544, 66, 25));
+    button10_->setToolTip(tr("Clear the current screen"));
+    connect(button10_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button10Click(); }));
 }
 
 void TilePanel::ShowTileCode(int cell, std::uint8_t code) {
@@ -144,4 +146,17 @@ void TilePanel::Button10Click() {
     for (int k = 1; k <= kCells; ++k) {
         ShowTileCode(k, 0);
     }
+}
+
+void TilePanel::reportWindowOrder(WindowOrder& order) const {
+    order.addPicture(WindowOrder::Layer::Frames, 0, green_);
+    order.addPicture(WindowOrder::Layer::Frames, 1, red_);
+    for (int n = 1; n <= kCells; ++n) {
+        order.addPicture(WindowOrder::Layer::Cells, n, cell(n));
+    }
+    for (int k = 1; k <= kPickers; ++k) {
+        order.addPicture(WindowOrder::Layer::TilePicker, k, picker(k));
+    }
+    constexpr int kButton10Tab = 13;
+    order.addTabStop(kButton10Tab, button10_);
 }

@@ -13,7 +13,9 @@ struct PanelContext;
 class PictureBox;
 class QImage;
 class ScreenDocument;
+class QPushButton;
 class StringTable;
+class WindowOrder;
 
 class TilePanel : public QObject {
     Q_OBJECT
@@ -56,4 +58,11 @@ private:
     std::array<PictureBox*, 48> cells_{};
     std::array<PictureBox*, 176> pickers_{};
     int selectedCell_ = 0;
+
+public:
+    // The frames, cells and pickers in their layers, and Clear screen's tab stop.
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    QPushButton* button10_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ui/PictureFile.h"
 #include "ui/SaveRefusal.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowOrder.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -53,20 +54,21 @@ ExchangePanel::ExchangePanel(PanelContext& context, const ExchangeView& view)
         void (ExchangePanel::*handler)();
     };
     const Design buttons[] = {
-        {"Button27", "Export map", "Export the current screen map", QRect(434, 544, 65, 25),
-         &ExchangePanel::Button27Click},
-        {"Button28", "Import map", "Import & Save the map to a current screen",
-         QRect(503, 544, 65, 25), &ExchangePanel::Button28Click},
-        {"Button33", "Export T/P/I/E", "Export Text/Palette/Item/Enemies", QRect(572, 544, 82, 25),
-         &ExchangePanel::Button33Click},
-        {"Button34", "Import T/P/I/E",
-         "Import & Save Text/Palette/Item/Enemies to a current screen", QRect(658, 544, 82, 25),
-         &ExchangePanel::Button34Click},
+        {"Button27", QT_TR_NOOP("Export map"), QT_TR_NOOP("Export the current screen map"),
+         QRect(434, 544, 65, 25), &ExchangePanel::Button27Click},
+        {"Button28", QT_TR_NOOP("Import map"),
+         QT_TR_NOOP("Import & Save the map to a current screen"), QRect(503, 544, 65, 25),
+         &ExchangePanel::Button28Click},
+        {"Button33", QT_TR_NOOP("Export T/P/I/E"), QT_TR_NOOP("Export Text/Palette/Item/Enemies"),
+         QRect(572, 544, 82, 25), &ExchangePanel::Button33Click},
+        {"Button34", QT_TR_NOOP("Import T/P/I/E"),
+         QT_TR_NOOP("Import & Save Text/Palette/Item/Enemies to a current screen"),
+         QRect(658, 544, 82, 25), &ExchangePanel::Button34Click},
     };
     for (const Design& design : buttons) {
         QPushButton* button = MakeButton(context.panel, QLatin1String(design.name),
-                                         QLatin1String(design.caption), design.geometry);
-        button->setToolTip(QLatin1String(design.hint));
+                                         tr(design.caption), design.geometry);
+        button->setToolTip(tr(design.hint));
         button->setEnabled(false);
         buttons_ << button;
         const auto handler = design.handler;
@@ -186,4 +188,12 @@ void ExchangePanel::importTpie(const QString& path) {
     }
     view_.itemPicture->setPicture(itemPicture);
     view_.itemMarker->setPicture(itemPicture);
+}
+
+void ExchangePanel::reportWindowOrder(WindowOrder& order) const {
+    // Export map, Import map, Export T/P/I/E, Import T/P/I/E.
+    constexpr int kTabs[] = {39, 40, 49, 50};
+    for (int i = 0; i < buttons_.size(); ++i) {
+        order.addTabStop(kTabs[i], buttons_[i]);
+    }
 }

@@ -15,6 +15,7 @@
 struct PanelContext;
 class PictureBox;
 class QPushButton;
+class WindowOrder;
 
 // The boxes an import shows its pictures in.
 struct ExchangeView {
@@ -56,4 +57,7 @@ private:
     PanelContext& context_;
     ExchangeView view_;
     QList<QPushButton*> buttons_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

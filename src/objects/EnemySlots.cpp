@@ -7,6 +7,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowOrder.h"
 
 #include <QPushButton>
 
@@ -26,14 +27,14 @@ struct RowLayout {
 };
 
 const RowLayout kLayout[EnemySlots::kEnemyCount] = {
-    {"Button11", "Button12", "Enemy1", "Label5", "Enemy 1:", "Label6", "Enemy 1 destination", 362,
-     376, 373},
-    {"Button15", "Button16", "Enemy2", "Label7", "Enemy 2:", "Label8", "Enemy 2 destination", 403,
-     417, 414},
-    {"Button19", "Button20", "Enemy3", "Label9", "Enemy 3:", "Label10", "Enemy 3 destination", 443,
-     457, 455},
-    {"Button23", "Button24", "Enemy4", "Label11", "Enemy 4:", "Label12", "Enemy 4 destination", 485,
-     499, 496},
+    {"Button11", "Button12", "Enemy1", "Label5", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 1:"),
+     "Label6", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 1 destination"), 362, 376, 373},
+    {"Button15", "Button16", "Enemy2", "Label7", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 2:"),
+     "Label8", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 2 destination"), 403, 417, 414},
+    {"Button19", "Button20", "Enemy3", "Label9", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 3:"),
+     "Label10", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 3 destination"), 443, 457, 455},
+    {"Button23", "Button24", "Enemy4", "Label11", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 4:"),
+     "Label12", QT_TRANSLATE_NOOP("EnemySlots", "Enemy 4 destination"), 485, 499, 496},
 };
 
 constexpr std::int32_t kLastPickableId = 15;
@@ -46,10 +47,10 @@ EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEne
     for (int enemy = 0; enemy < kEnemyCount; ++enemy) {
         const RowLayout& layout = kLayout[enemy];
         Row& row = rows_[enemy];
-        MakeLabel(panel, QString::fromLatin1(layout.slotLabel),
-                  QString::fromLatin1(layout.slotCaption), 8, layout.labelTop);
+        MakeLabel(panel, QString::fromLatin1(layout.slotLabel), tr(layout.slotCaption), 8,
+                  layout.labelTop);
         MakeLabel(panel, QString::fromLatin1(layout.destinationLabel),
-                  QString::fromLatin1(layout.destinationCaption), 176, layout.labelTop);
+                  tr(layout.destinationCaption), 176, layout.labelTop);
         auto* down = MakeButton(panel, QString::fromLatin1(layout.down), QStringLiteral("<<<"),
                                 QRect(8, layout.buttonTop, 57, 25));
         row.picture = MakePictureBox(panel, QString::fromLatin1(layout.picture),
@@ -57,6 +58,8 @@ EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEne
         auto* up = MakeButton(panel, QString::fromLatin1(layout.up), QStringLiteral(">>>"),
                               QRect(104, layout.buttonTop, 59, 25));
         row.marker = markers[enemy];
+        downButtons_[enemy] = down;
+        upButtons_[enemy] = up;
 
         connect(down, &QPushButton::clicked, this,
                 context.guard.wrap([this, enemy] { IdDownClick(enemy); }));
@@ -111,4 +114,15 @@ QString EnemySlots::PicturePath(int enemy) const {
 void EnemySlots::ShowRowPictures(int enemy) {
     rows_[enemy].picture->loadPicture(PicturePath(enemy));
     rows_[enemy].marker->loadPicture(PicturePath(enemy));
+}
+
+void EnemySlots::reportWindowOrder(WindowOrder& order) const {
+    // Each row's "<<<" and ">>>" come first in its five tab numbers.
+    constexpr int kFirstRowTab = 18;
+    constexpr int kRowTabs = 5;
+    for (int enemy = 0; enemy < kEnemyCount; ++enemy) {
+        order.addTabStop(kFirstRowTab + kRowTabs * enemy, downButtons_[enemy]);
+        order.addTabStop(kFirstRowTab + kRowTabs * enemy + 1, upButtons_[enemy]);
+        order.addPicture(WindowOrder::Layer::EnemyPictures, enemy, rows_[enemy].picture);
+    }
 }

@@ -11,7 +11,9 @@
 
 struct PanelContext;
 class PictureBox;
+class QPushButton;
 class ScreenDocument;
+class WindowOrder;
 
 class EnemySlots : public QObject {
     Q_OBJECT
@@ -44,4 +46,11 @@ private:
 
     ScreenDocument& document_;
     std::array<Row, kEnemyCount> rows_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    std::array<QPushButton*, kEnemyCount> downButtons_{};
+    std::array<QPushButton*, kEnemyCount> upButtons_{};
 };

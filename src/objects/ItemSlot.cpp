@@ -10,6 +10,7 @@
 #include "ui/HexFieldText.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowOrder.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,16 +27,16 @@ QString ItemPicture(const QString& hexId) {
 ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
     : document_(context.document), marker_(marker) {
     QWidget* panel = context.panel;
-    nameLabel_ = MakeLabel(panel, QStringLiteral("Label3"), QStringLiteral("Item: None"), 8, 310);
-    MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Item destination"), 184, 310);
-    auto* down =
+    nameLabel_ = MakeLabel(panel, QStringLiteral("Label3"), tr("Item: None"), 8, 310);
+    MakeLabel(panel, QStringLiteral("Label2"), tr("Item destination"), 184, 310);
+    button8_ =
         MakeButton(panel, QStringLiteral("Button8"), QStringLiteral("<<<"), QRect(8, 328, 57, 25));
     picture_ = MakePictureBox(panel, QStringLiteral("items"), QRect(69, 325, 32, 32), true);
-    auto* up = MakeButton(panel, QStringLiteral("Button9"), QStringLiteral(">>>"),
+    button9_ = MakeButton(panel, QStringLiteral("Button9"), QStringLiteral(">>>"),
                           QRect(104, 328, 59, 25));
 
-    connect(down, &QPushButton::clicked, this, context.guard.wrap([this] { Button8Click(); }));
-    connect(up, &QPushButton::clicked, this, context.guard.wrap([this] { Button9Click(); }));
+    connect(button8_, &QPushButton::clicked, this, context.guard.wrap([this] { Button8Click(); }));
+    connect(button9_, &QPushButton::clicked, this, context.guard.wrap([this] { Button9Click(); }));
 }
 
 void ItemSlot::ShowStartupPictures() {
@@ -101,4 +102,12 @@ void ItemSlot::ShowName(int itemId) {
 QString ItemSlot::ItemName(int itemId) const {
     const std::string name(::ItemName(itemId).value_or(std::string_view()));
     return QCoreApplication::translate("ItemSlot", name.c_str());
+}
+
+void ItemSlot::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton8Tab = 10;
+    constexpr int kButton9Tab = 11;
+    order.addTabStop(kButton8Tab, button8_);
+    order.addTabStop(kButton9Tab, button9_);
+    order.addPicture(WindowOrder::Layer::ItemPicture, 0, picture_);
 }

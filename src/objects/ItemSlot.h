@@ -11,6 +11,7 @@ class PictureBox;
 class QLabel;
 class QPushButton;
 class ScreenDocument;
+class WindowOrder;
 
 class ItemSlot : public QObject {
     Q_OBJECT
@@ -39,4 +40,11 @@ private:
     PictureBox* marker_;
     QLabel* nameLabel_;
     PictureBox* picture_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    QPushButton* button8_ = nullptr;
+    QPushButton* button9_ = nullptr;
 };

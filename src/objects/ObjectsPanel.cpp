@@ -79,3 +79,9 @@ void ObjectsPanel::PlaceEnemyMarkers() {
 void ObjectsPanel::ShowTexts() {
     grid_.ShowTexts();
 }
+
+void ObjectsPanel::reportWindowOrder(WindowOrder& order) const {
+    grid_.reportWindowOrder(order);
+    item_.reportWindowOrder(order);
+    enemies_.reportWindowOrder(order);
+}

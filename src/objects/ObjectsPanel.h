@@ -11,6 +11,7 @@
 
 struct PanelContext;
 enum class RecordField;
+class WindowOrder;
 
 class ObjectsPanel : public QObject {
     Q_OBJECT
@@ -47,4 +48,7 @@ private:
     PlacementGrid grid_;
     ItemSlot item_;
     EnemySlots enemies_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -8,6 +8,7 @@
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowOrder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -29,16 +30,16 @@ struct SlotLayout {
 };
 
 const SlotLayout kLayout[PlacementGrid::kSlotCount] = {
-    {"Edit3", "Button6", "Button7", "selit", "CheckBox1", "Show item", 328, 328, 334,
-     QRect(200, 208, 81, 17)},
-    {"Edit5", "Button13", "Button14", "En1", "CheckBox2", "Show enemy 1", 376, 376, 377,
-     QRect(8, 208, 97, 17)},
-    {"Edit6", "Button17", "Button18", "En2", "CheckBox3", "Show enemy 2", 417, 418, 417,
-     QRect(104, 208, 97, 17)},
-    {"Edit7", "Button21", "Button22", "En3", "CheckBox4", "Show enemy 3", 457, 458, 457,
-     QRect(8, 226, 97, 17)},
-    {"Edit8", "Button25", "Button26", "En4", "CheckBox5", "Show enemy 4", 499, 501, 497,
-     QRect(104, 226, 97, 17)},
+    {"Edit3", "Button6", "Button7", "selit", "CheckBox1",
+     QT_TRANSLATE_NOOP("PlacementGrid", "Show item"), 328, 328, 334, QRect(200, 208, 81, 17)},
+    {"Edit5", "Button13", "Button14", "En1", "CheckBox2",
+     QT_TRANSLATE_NOOP("PlacementGrid", "Show enemy 1"), 376, 376, 377, QRect(8, 208, 97, 17)},
+    {"Edit6", "Button17", "Button18", "En2", "CheckBox3",
+     QT_TRANSLATE_NOOP("PlacementGrid", "Show enemy 2"), 417, 418, 417, QRect(104, 208, 97, 17)},
+    {"Edit7", "Button21", "Button22", "En3", "CheckBox4",
+     QT_TRANSLATE_NOOP("PlacementGrid", "Show enemy 3"), 457, 458, 457, QRect(8, 226, 97, 17)},
+    {"Edit8", "Button25", "Button26", "En4", "CheckBox5",
+     QT_TRANSLATE_NOOP("PlacementGrid", "Show enemy 4"), 499, 501, 497, QRect(104, 226, 97, 17)},
 };
 
 constexpr int kDownLeft = 168;
@@ -55,9 +56,8 @@ PlacementGrid::PlacementGrid(PanelContext& context) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const SlotLayout& layout = kLayout[slot];
         Slot& controls = slots_[slot];
-        controls.showBox =
-            MakeCheckBox(panel, QString::fromLatin1(layout.showBox),
-                         QString::fromLatin1(layout.showCaption), layout.showBoxGeometry, true);
+        controls.showBox = MakeCheckBox(panel, QString::fromLatin1(layout.showBox),
+                                        tr(layout.showCaption), layout.showBoxGeometry, true);
         controls.down =
             MakeButton(panel, QString::fromLatin1(layout.down), QStringLiteral("<"),
                        QRect(kDownLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));
@@ -82,7 +82,7 @@ PlacementGrid::PlacementGrid(PanelContext& context) {
         hooks->keyDown = [this, slot] { PositionKeyDown(slot); };
         hooks->mouseMove = [this, slot] { PositionMouseMove(slot); };
     }
-    showAll_ = MakeCheckBox(panel, QStringLiteral("CheckBox6"), QStringLiteral("Show All"),
+    showAll_ = MakeCheckBox(panel, QStringLiteral("CheckBox6"), tr("Show All"),
                             QRect(200, 226, 81, 17), true);
     connect(showAll_, &QCheckBox::clicked, this, context.guard.wrap([this] { CheckBox6Click(); }));
 }
@@ -152,4 +152,24 @@ void PlacementGrid::CheckBox6Click() {
     for (const Slot& controls : slots_) {
         controls.showBox->setChecked(shown);
     }
+}
+
+void PlacementGrid::reportWindowOrder(WindowOrder& order) const {
+    // Each slot's "<", field and ">" take three tab numbers in a row from the first.
+    constexpr int kStepTab[kSlotCount] = {7, 20, 25, 30, 35};
+    constexpr int kShowBoxTab[kSlotCount] = {12, 14, 15, 16, 17};
+    constexpr int kCheckBox6Tab = 38;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Slot& controls = slots_[slot];
+        order.addTabStop(kStepTab[slot], controls.down);
+        order.addTabStop(kStepTab[slot] + 1, controls.field->widget());
+        order.addTabStop(kStepTab[slot] + 2, controls.up);
+        order.addTabStop(kShowBoxTab[slot], controls.showBox);
+        if (slot == kItemSlot) {
+            order.addPicture(WindowOrder::Layer::ItemMarker, 0, controls.marker);
+        } else {
+            order.addPicture(WindowOrder::Layer::EnemyMarkers, slot, controls.marker);
+        }
+    }
+    order.addTabStop(kCheckBox6Tab, showAll_);
 }

@@ -15,6 +15,7 @@ class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class PlacementGrid : public QObject {
     Q_OBJECT
@@ -57,4 +58,7 @@ private:
 
     std::array<Slot, kSlotCount> slots_;
     QCheckBox* showAll_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -9,6 +9,7 @@
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
+#include "ui/WindowOrder.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,9 +20,9 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
 
-    label15_ = MakeLabel(panel, QStringLiteral("Label15"), QStringLiteral("Manual"), 8, 267);
-    MakeLabel(panel, QStringLiteral("Label14"), QStringLiteral("Palette 1"), 92, 267);
-    MakeLabel(panel, QStringLiteral("Label13"), QStringLiteral("Palette 2"), 198, 267);
+    label15_ = MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267);
+    MakeLabel(panel, QStringLiteral("Label14"), tr("Palette 1"), 92, 267);
+    MakeLabel(panel, QStringLiteral("Label13"), tr("Palette 2"), 198, 267);
 
     spinButton1_ = new SpinButton(panel);
     spinButton1_->setObjectName(QStringLiteral("SpinButton1"));
@@ -31,21 +32,21 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     connect(spinButton1_, &SpinButton::upClicked, this,
             guard.wrap([this] { SpinButton1UpClick(); }));
 
-    auto* button31 =
+    button31_ =
         MakeButton(panel, QStringLiteral("Button31"), QStringLiteral("<"), QRect(62, 282, 25, 25));
     FieldHooks* pal1Hooks = nullptr;
     pal1_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal1"), QString(), 92, 282, guard, &pal1Hooks),
         document_, DocumentText::Palette1);
-    auto* button32 =
+    button32_ =
         MakeButton(panel, QStringLiteral("Button32"), QStringLiteral(">"), QRect(138, 282, 25, 25));
-    auto* button29 =
+    button29_ =
         MakeButton(panel, QStringLiteral("Button29"), QStringLiteral("<"), QRect(168, 282, 25, 25));
     FieldHooks* pal2Hooks = nullptr;
     pal2_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal2"), QString(), 199, 282, guard, &pal2Hooks),
         document_, DocumentText::Palette2);
-    auto* button30 =
+    button30_ =
         MakeButton(panel, QStringLiteral("Button30"), QStringLiteral(">"), QRect(246, 282, 25, 25));
 
     pal1Hooks->charTyped = [this](QChar typed) { return pal1KeyPress(typed); };
@@ -55,10 +56,10 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     pal2Hooks->keyDown = [this] { pal2KeyDown(); };
     pal2Hooks->mouseMove = [this] { pal2MouseMove(); };
 
-    connect(button31, &QPushButton::clicked, this, guard.wrap([this] { Button31Click(); }));
-    connect(button32, &QPushButton::clicked, this, guard.wrap([this] { Button32Click(); }));
-    connect(button29, &QPushButton::clicked, this, guard.wrap([this] { Button29Click(); }));
-    connect(button30, &QPushButton::clicked, this, guard.wrap([this] { Button30Click(); }));
+    connect(button31_, &QPushButton::clicked, this, guard.wrap([this] { Button31Click(); }));
+    connect(button32_, &QPushButton::clicked, this, guard.wrap([this] { Button32Click(); }));
+    connect(button29_, &QPushButton::clicked, this, guard.wrap([this] { Button29Click(); }));
+    connect(button30_, &QPushButton::clicked, this, guard.wrap([this] { Button30Click(); }));
 }
 
 void PalettePanel::ResetPresetIndex() {
@@ -160,4 +161,16 @@ QString PalettePanel::presetName(int index) {
 void PalettePanel::showPresetName(const QString& name) {
     label15_->setText(name);
     label15_->adjustSize();
+}
+
+// Tab takes palette 2's row before palette 1's, and the spin button last.
+void PalettePanel::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton29Tab = 42;
+    order.addTabStop(kButton29Tab, button29_);
+    order.addTabStop(kButton29Tab + 1, pal2_->widget());
+    order.addTabStop(kButton29Tab + 2, button30_);
+    order.addTabStop(kButton29Tab + 3, button31_);
+    order.addTabStop(kButton29Tab + 4, pal1_->widget());
+    order.addTabStop(kButton29Tab + 5, button32_);
+    order.addTabStop(kButton29Tab + 6, spinButton1_);
 }

@@ -12,7 +12,9 @@ class DocumentField;
 class QLabel;
 class ScreenDocument;
 class QLineEdit;
+class QPushButton;
 class SpinButton;
+class WindowOrder;
 
 class PalettePanel : public QObject {
     Q_OBJECT
@@ -55,4 +57,13 @@ private:
     SpinButton* spinButton1_;
     DocumentField* pal1_;
     DocumentField* pal2_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
+
+private:
+    QPushButton* button29_ = nullptr;
+    QPushButton* button30_ = nullptr;
+    QPushButton* button31_ = nullptr;
+    QPushButton* button32_ = nullptr;
 };

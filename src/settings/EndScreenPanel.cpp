@@ -12,6 +12,7 @@
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,9 +20,8 @@
 
 EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
-    MakeLabel(panel, QStringLiteral("Label17"), QStringLiteral("    End screen"), 718, 409);
-    button40_ =
-        MakeButton(panel, QStringLiteral("Button40"), QStringLiteral("Save"), {624, 423, 83, 25});
+    MakeLabel(panel, QStringLiteral("Label17"), tr("    End screen"), 718, 409);
+    button40_ = MakeButton(panel, QStringLiteral("Button40"), tr("Save"), {624, 423, 83, 25});
     button38_ =
         MakeButton(panel, QStringLiteral("Button38"), QStringLiteral("<"), {712, 423, 25, 25});
     FieldHooks* hooks = nullptr;
@@ -129,4 +129,12 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
         }
     }
     session.close();
+}
+
+void EndScreenPanel::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton38Tab = 55;
+    order.addTabStop(kButton38Tab, button38_);
+    order.addTabStop(kButton38Tab + 1, endscreen_->widget());
+    order.addTabStop(kButton38Tab + 2, button39_);
+    order.addTabStop(kButton38Tab + 3, button40_);
 }

@@ -16,6 +16,7 @@ class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class EndScreenPanel : public QObject {
     Q_OBJECT
@@ -57,4 +58,7 @@ private:
     QPushButton* button38_ = nullptr;
     QPushButton* button39_ = nullptr;
     QPushButton* button40_ = nullptr;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -10,6 +10,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QPushButton>
 #include <string>
@@ -27,8 +28,8 @@ EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
     memo1_->setTabChangesFocus(true);
     memo1_->setToolTip(QString::fromStdU32String(GameCharacterList()));
 
-    button41_ = MakeButton(panel, QStringLiteral("Button41"), QStringLiteral("Save Ending text"),
-                           {624, 508, 190, 25});
+    button41_ =
+        MakeButton(panel, QStringLiteral("Button41"), tr("Save Ending text"), {624, 508, 190, 25});
     button41_->setEnabled(false);
 
     // Whatever the user does to the box reaches the document at once.
@@ -75,4 +76,11 @@ void EndingTextPanel::Button41Click() {
     RomSession session(image);
     WriteEndingText(image, text);
     session.close();
+}
+
+void EndingTextPanel::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kMemo1Tab = 59;
+    constexpr int kButton41Tab = 60;
+    order.addTabStop(kMemo1Tab, memo1_);
+    order.addTabStop(kButton41Tab, button41_);
 }

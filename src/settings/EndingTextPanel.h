@@ -13,6 +13,7 @@ struct PanelContext;
 class EndingTextBox;
 class QChar;
 class QPushButton;
+class WindowOrder;
 
 class EndingTextPanel : public QObject {
     Q_OBJECT
@@ -51,4 +52,7 @@ private:
     PanelContext& context_;
     EndingTextBox* memo1_ = nullptr;
     QPushButton* button41_ = nullptr;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -7,15 +7,15 @@
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
 #include "ui/PanelContext.h"
+#include "ui/WindowOrder.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
-    MakeLabel(panel, QStringLiteral("Label16"), QStringLiteral("    Start screen"), 716, 370);
-    button37_ =
-        MakeButton(panel, QStringLiteral("Button37"), QStringLiteral("Save"), {624, 384, 83, 25});
+    MakeLabel(panel, QStringLiteral("Label16"), tr("    Start screen"), 716, 370);
+    button37_ = MakeButton(panel, QStringLiteral("Button37"), tr("Save"), {624, 384, 83, 25});
     button35_ =
         MakeButton(panel, QStringLiteral("Button35"), QStringLiteral("<"), {712, 384, 25, 25});
     FieldHooks* hooks = nullptr;
@@ -81,4 +81,12 @@ void StartScreenPanel::Button37Click() {
     RomSession session(image);
     WriteStartScreen(image, screen);
     session.close();
+}
+
+void StartScreenPanel::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kButton35Tab = 51;
+    order.addTabStop(kButton35Tab, button35_);
+    order.addTabStop(kButton35Tab + 1, startscreen_->widget());
+    order.addTabStop(kButton35Tab + 2, button36_);
+    order.addTabStop(kButton35Tab + 3, button37_);
 }

@@ -13,6 +13,7 @@ class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
+class WindowOrder;
 
 class StartScreenPanel : public QObject {
     Q_OBJECT
@@ -41,4 +42,7 @@ private:
     QPushButton* button35_ = nullptr;
     QPushButton* button36_ = nullptr;
     QPushButton* button37_ = nullptr;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

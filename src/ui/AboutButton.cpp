@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/UserDialogs.h"
+#include "ui/WindowOrder.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,8 +11,8 @@
 
 AboutButton::AboutButton(QWidget* panel, ErrorGuard& guard, UserDialogs& dialogs)
     : dialogs_(dialogs) {
-    bitBtn1_ = MakeButton(panel, QStringLiteral("BitBtn1"), QStringLiteral("&About..."),
-                          QRect(744, 544, 71, 25));
+    bitBtn1_ =
+        MakeButton(panel, QStringLiteral("BitBtn1"), tr("&About..."), QRect(744, 544, 71, 25));
     bitBtn1_->setIcon(panel->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     bitBtn1_->setIconSize(QSize(16, 16));
     connect(bitBtn1_, &QPushButton::clicked, this, guard.wrap([this] { BitBtn1Click(); }));
@@ -26,4 +27,9 @@ QString AboutButton::AboutText() {
 
 void AboutButton::BitBtn1Click() {
     dialogs_.showMessage(bitBtn1_->window(), AboutText());
+}
+
+void AboutButton::reportWindowOrder(WindowOrder& order) const {
+    constexpr int kBitBtn1Tab = 41;
+    order.addTabStop(kBitBtn1Tab, bitBtn1_);
 }

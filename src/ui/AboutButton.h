@@ -7,6 +7,7 @@ class ErrorGuard;
 class QPushButton;
 class QWidget;
 class UserDialogs;
+class WindowOrder;
 
 class AboutButton : public QObject {
     Q_OBJECT
@@ -21,4 +22,7 @@ public:
 private:
     QPushButton* bitBtn1_;
     UserDialogs& dialogs_;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -66,17 +66,6 @@ PictureBox* MakePictureBox(QWidget* parent, const QString& name, const QRect& ge
     return box;
 }
 
-QLineEdit* MakeHiddenField(QWidget* parent, const QString& name, const QString& text) {
-    // One line like every field, though only the program writes it; QLineEdit's own limit.
-    constexpr int kUnlimited = 32767;
-    auto* field = new TextField(parent, kUnlimited);
-    field->setText(text);
-    field->setObjectName(name);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->hide();
-    return field;
-}
-
 bool IsDigitCharacter(QChar ch) {
     return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }

@@ -30,8 +30,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& tex
                         const QRect& geometry, bool checked);
 PictureBox* MakePictureBox(QWidget* parent, const QString& name, const QRect& geometry,
                            bool scaled);
-// A control that only holds state: never shown, never focused.
-QLineEdit* MakeHiddenField(QWidget* parent, const QString& name, const QString& text);
 
 // A numeric field: 41 x 21, at most 3 characters, its digit filter attached;
 // the returned hooks take the field's clamp.

@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowOrder.h"
 
 #include <QImage>
 #include <QTimer>
@@ -21,4 +22,8 @@ InfoBanner::InfoBanner(QWidget* panel, ErrorGuard& guard) {
 void InfoBanner::Timer1Timer() {
     counter_ = counter_ + 1 == 3 ? 1 : counter_ + 1;
     image49_->loadPicture(QString::fromStdString(BannerPicturePath(counter_)));
+}
+
+void InfoBanner::reportWindowOrder(WindowOrder& order) const {
+    order.addPicture(WindowOrder::Layer::Banner, 0, image49_);
 }

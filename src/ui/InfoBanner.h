@@ -8,6 +8,7 @@ class ErrorGuard;
 class PictureBox;
 class QTimer;
 class QWidget;
+class WindowOrder;
 
 class InfoBanner : public QObject {
     Q_OBJECT
@@ -27,4 +28,7 @@ private:
     PictureBox* image49_;
     QTimer* timer1_;
     int counter_ = 0;
+
+public:
+    void reportWindowOrder(WindowOrder& order) const;
 };

@@ -1,11 +1,11 @@
 // The interface language: English design texts, Russian at run time. The
 // Russian texts come from Qt's translation files, so a third language needs a
-// translation file and no code.
+// translation file and no code. Each panel puts the texts of its own controls
+// through the translation as it builds them, so they appear in the language
+// installed here.
 #pragma once
 
 #include <QTranslator>
-
-class QWidget;
 
 class InterfaceLanguage {
 public:
@@ -18,10 +18,6 @@ public:
     ~InterfaceLanguage();
     InterfaceLanguage(const InterfaceLanguage&) = delete;
     InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
-
-    // Puts the start-up captions on the panel's controls in the table's order,
-    // then the eight hints; with the flag at 0 the design texts stay.
-    void ApplyStartupTexts(QWidget* panel) const;
 
 private:
     int flag_;

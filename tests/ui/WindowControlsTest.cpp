@@ -41,8 +41,8 @@ TEST_F(WindowControlsTest, ProgramWritesStandWholeInFieldsWithAMaximumLength) {
 }
 
 TEST_F(WindowControlsTest, EveryOneLineFieldKeepsTheFirstLineOfWhatTheUserPutsIn) {
-    // The number fields, the message and the hidden fields that only hold state.
-    const char* sample[] = {"Edit1", "Edit2", "pal1", "Edit8", "Endscreen", "itemnumber", "ene4"};
+    // The number fields and the message.
+    const char* sample[] = {"Edit1", "Edit2", "pal1", "Edit8", "Endscreen"};
     for (const char* name : sample) {
         ASSERT_NE(window_->panel()->findChild<QLineEdit*>(name), nullptr) << name;
     }
