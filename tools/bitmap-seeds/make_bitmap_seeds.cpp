@@ -159,6 +159,11 @@ int main(int argc, char** argv) {
                                                  "0100"
                                                  "0001")));
     write("ok-rle8-rows-without-end", File(rle8, Palette(4), Hex("0401000004020000")));
+    // The decoder cuts a run at the end of the first row and reads only the row's bytes.
+    write("ok-rle8-absolute-run-past-row-end", File(rle8, Palette(4),
+                                                    Hex("0006"
+                                                        "01020301"
+                                                        "0001")));
     write("ok-rle4", File(rle4, Palette(16),
                           Hex("0412"
                               "0000"
