@@ -1,28 +1,25 @@
-// The picture check and decode on any file content, read from a real file as the editor reads
-// it: it either refuses with its message or gives a picture with pixels.
-#include "rom/EditorError.h"
-#include "ui/PictureFile.h"
+// The whole-bitmap check on any bytes, then Qt's decoder on what it accepts: a file the check
+// passes must decode to the size its header gives, or validate would call clean a picture the
+// window refuses.
+#include "rom/BitmapCheck.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
+#include <QImageReader>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The current directory is left alone, because libFuzzer writes its corpus relative to it.
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("fuzz.bmp"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
-            static_cast<qint64>(size)) {
-        std::abort();
+    const auto shape =
+        CheckWholeBitmap(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!shape) {
+        return 0;
     }
-    file.close();
-    try {
-        if (LoadBitmapPicture(path).isNull()) {
-            std::abort();
-        }
-    } catch (const EditorError&) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.read().size() != QSize(shape->width, shape->height)) {
+        std::abort();
     }
     return 0;
 }

@@ -19,11 +19,12 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
     -DDUNMORA_BUILD_FUZZERS=ON -DDUNMORA_BUILD_TESTS=OFF -DDUNMORA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_map_file fuzz_tpie_file fuzz_bitmap_picture
 
-# Seeds: the committed examples, and for pictures every picture the editor ships.
+# Seeds: the committed examples (for pictures, the bitmap corpus) and every picture the editor
+# ships.
 declare -A seeds=(
     [fuzz_map_file]="$root/fuzz/seeds/map"
     [fuzz_tpie_file]="$root/fuzz/seeds/tpie"
-    [fuzz_bitmap_picture]="$root/assets/graph $root/assets/items $root/assets/enemyes $root/assets/info"
+    [fuzz_bitmap_picture]="$root/fuzz/seeds/bitmap $root/assets/graph $root/assets/items $root/assets/enemyes $root/assets/info"
 )
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

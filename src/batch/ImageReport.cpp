@@ -4,6 +4,7 @@
 #include "objects/PlaceRule.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
+#include "rom/PictureLookup.h"
 #include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
 #include "settings/EndScreenPatch.h"
@@ -38,39 +39,38 @@ std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
     return text;
 }
 
-// The picture files that exist, listed once: a report looks up thousands of names.
+// What the window would make of each picture, read and checked once: a report asks about
+// thousands of names but only a few hundred files.
 class PictureCheck {
 public:
-    explicit PictureCheck(const std::optional<std::filesystem::path>& root) : root_(root) {}
+    explicit PictureCheck(const std::optional<std::filesystem::path>& root) {
+        if (root) {
+            lookup_.emplace(*root);
+        }
+    }
 
     // Whether the folder exists; a finding says so once when it does not.
     bool folderExists(std::string_view folder) {
-        return root_ && std::filesystem::is_directory(*root_ / folder);
+        if (!lookup_) {
+            return false;
+        }
+        const auto path = lookup_->Find(folder);
+        return path && std::filesystem::is_directory(*path);
     }
-    bool exists(const std::string& relativePath) {
-        if (!root_) {
-            return true;
+    PictureFault fault(const std::string& relativePath) {
+        if (!lookup_) {
+            return PictureFault::None;
         }
-        if (!listed_) {
-            list();
+        const auto known = faults_.find(relativePath);
+        if (known != faults_.end()) {
+            return known->second;
         }
-        return names_.count(relativePath) != 0;
+        return faults_.emplace(relativePath, lookup_->TryRead(relativePath).fault).first->second;
     }
 
 private:
-    void list() {
-        listed_ = true;
-        for (const char* folder : {"graph", "items", "enemyes"}) {
-            std::error_code error;
-            for (const auto& entry : std::filesystem::directory_iterator(*root_ / folder, error)) {
-                names_.insert(std::string(folder) + "/" + entry.path().filename().string());
-            }
-        }
-    }
-
-    std::optional<std::filesystem::path> root_;
-    bool listed_ = false;
-    std::set<std::string> names_;
+    std::optional<PictureLookup> lookup_;
+    std::map<std::string, PictureFault> faults_;
 };
 
 class ReportBuilder {
@@ -118,8 +118,8 @@ private:
         }
     }
 
-    bool missing(const char* folder, const std::string& path) {
-        return pictures_ && checkFolder_[folder] && !pictureCheck_.exists(path);
+    PictureFault pictureFault(const char* folder, const std::string& path) {
+        return pictures_ && checkFolder_[folder] ? pictureCheck_.fault(path) : PictureFault::None;
     }
 
     void readStartScreen() {
@@ -188,18 +188,23 @@ private:
     }
 
     void checkTiles(std::int32_t screen, const ScreenRecord& record, bool holdsRoutine) {
-        std::string list;
+        std::string missing;
+        std::string broken;
         std::set<std::uint8_t> seen;
         int firstCell = 0;
+        PictureFault firstFault = PictureFault::None;
         for (int cell = 1; cell <= ScreenRecord::kTileCount; ++cell) {
             const std::uint8_t code = record.tiles[static_cast<std::size_t>(cell - 1)];
-            if (!missing("graph", TilePicturePath(code))) {
+            const PictureFault fault = pictureFault("graph", TilePicturePath(code));
+            if (fault == PictureFault::None) {
                 continue;
             }
             if (firstCell == 0) {
                 firstCell = cell;
+                firstFault = fault;
             }
             if (seen.insert(code).second) {
+                std::string& list = fault == PictureFault::CannotOpen ? missing : broken;
                 list += (list.empty() ? "" : ", ") + IntToHexText(code) + " (cell " +
                         std::to_string(cell) + ")";
             }
@@ -214,11 +219,36 @@ private:
                                   ", tile " +
                                   IntToHexText(
                                       record.tiles[static_cast<std::size_t>(firstCell - 1)]) +
-                                  ", which has no picture"));
+                                  (firstFault == PictureFault::CannotOpen
+                                       ? ", which has no picture"
+                                       : ", whose picture is not a valid bitmap")));
         } else if (firstCell != 0) {
-            add(screen, "tiles", list,
-                "tile codes without a picture in graph/: " + list +
-                    "; the editor's load stops at cell " + std::to_string(firstCell));
+            std::string text;
+            if (!missing.empty()) {
+                text = "tile codes without a picture in graph/: " + missing + "; ";
+            }
+            if (!broken.empty()) {
+                text +=
+                    "tile codes whose picture in graph/ is not a valid bitmap: " + broken + "; ";
+            }
+            add(screen, "tiles", missing + (missing.empty() || broken.empty() ? "" : ", ") + broken,
+                text + "the editor's load stops at cell " + std::to_string(firstCell));
+        }
+    }
+
+    // The item's or an enemy's picture, as the editor's load would find it.
+    void checkPicture(std::int32_t screen, const std::string& field, const std::string& id,
+                      const char* folder, const std::string& path) {
+        switch (pictureFault(folder, path)) {
+        case PictureFault::CannotOpen:
+            add(screen, field, id, field + " " + id + " has no picture " + path);
+            break;
+        case PictureFault::NotValid:
+            add(screen, field, id,
+                field + " " + id + ": its picture " + path + " is not a valid bitmap");
+            break;
+        case PictureFault::None:
+            break;
         }
     }
 
@@ -238,19 +268,13 @@ private:
             add(screen, "item id", id,
                 "item id " + id + " is above 14 (20): the editor disables Save screen for it");
         }
-        if (missing("items", ItemPicturePath(IntToHexText(record.itemId)))) {
-            add(screen, "item id", IntToHexText(record.itemId),
-                "item id " + IntToHexText(record.itemId) + " has no picture " +
-                    ItemPicturePath(IntToHexText(record.itemId)));
-        }
+        const std::string item = IntToHexText(record.itemId);
+        checkPicture(screen, "item id", item, "items", ItemPicturePath(item));
         checkPosition(screen, "item", record.itemPos);
         for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
             const std::string name = "enemy " + std::to_string(enemy + 1);
             const std::string id = IntToHexText(record.enemyId[enemy]);
-            if (missing("enemyes", EnemyPicturePath(id))) {
-                add(screen, name + " id", id,
-                    name + " id " + id + " has no picture " + EnemyPicturePath(id));
-            }
+            checkPicture(screen, name + " id", id, "enemyes", EnemyPicturePath(id));
             checkPosition(screen, name, record.enemyPos[enemy]);
         }
     }

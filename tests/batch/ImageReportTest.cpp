@@ -122,6 +122,27 @@ TEST(ImageReport, TileCodesWithoutPictureAreListedOncePerScreen) {
     EXPECT_TRUE(HasFinding(report, 1, "has no picture items/")) << FindingsOf(report);
 }
 
+TEST(ImageReport, PicturesAreFoundAndCheckedAsTheWindowDoes) {
+    TempFolder pictures;
+    for (const char* folder : {"graph", "items", "enemyes"}) {
+        std::filesystem::copy(kAssets / folder, pictures.path() / folder);
+    }
+    auto image = demo::MakeDemoImage();
+    for (std::size_t cell = 0; cell < 48; ++cell) {
+        image[RecordByte(1, cell)] = cell < 5 ? 0x1 : cell < 30 ? 0x1F : 0xB0;
+    }
+    const auto cut = pictures.path() / "graph/1F.bmp";
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 1);
+    std::filesystem::rename(pictures.path() / "items", pictures.path() / "ITEMS");
+    const ImageReport report = BuildImageReport(image, pictures.path());
+    EXPECT_TRUE(HasFinding(report, 1,
+                           "tile codes without a picture in graph/: B0 (cell 31); tile codes whose "
+                           "picture in graph/ is not a valid bitmap: 1F (cell 6); the editor's "
+                           "load stops at cell 6"))
+        << FindingsOf(report);
+    EXPECT_FALSE(HasFinding(report, 1, "item id")) << FindingsOf(report);
+}
+
 TEST(ImageReport, MissingPictureFolderIsOneFinding) {
     TempFolder empty;
     const ImageReport report = BuildImageReport(demo::MakeDemoImage(), empty.path());

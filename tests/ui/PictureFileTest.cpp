@@ -117,6 +117,18 @@ TEST_F(PictureFileTest, ReadsTheFileAfreshEachTime) {
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::green));
 }
 
+TEST_F(PictureFileTest, AScopeListsEachFolderOnceAndTheNextLoadLooksAfresh) {
+    write("graph/A.BMP", savedBmp(solid(Qt::red)));
+    {
+        PictureLookupScope operation;
+        EXPECT_EQ(LoadBitmapPicture("graph/a.bmp").pixelColor(0, 0), QColor(Qt::red));
+        write("graph/B.BMP", savedBmp(solid(Qt::blue)));
+        PictureLookupScope inner;
+        EXPECT_EQ(failure("graph/b.bmp"), "Cannot open file graph/b.bmp");
+    }
+    EXPECT_EQ(LoadBitmapPicture("graph/b.bmp").pixelColor(0, 0), QColor(Qt::blue));
+}
+
 TEST_F(PictureFileTest, DecodesPaletteAndTopDownBitmaps) {
     // 3 x 2 pixels at 4 bits: rows of 2 bytes padded to 4, bottom row first.
     const QByteArray sixteenColours = QByteArray::fromHex("0F0000001F000000");

@@ -76,14 +76,17 @@ void PaintFrame(QPainter& painter, const QRect& area, const QColor& colour) {
 
 } // namespace
 
+PictureCache::PictureCache(const QString& folder)
+    : lookup_(QFile::encodeName(folder).toStdString()) {}
+
 const QImage& PictureCache::picture(const std::string& relativePath) {
     const QString key = QString::fromStdString(relativePath);
     auto found = pictures_.find(key);
     if (found == pictures_.end()) {
         QImage loaded;
-        const QString path = folder_ + QLatin1Char('/') + key;
-        if (QFile::exists(path)) {
-            loaded.load(path);
+        const PictureRead read = lookup_.TryRead(relativePath);
+        if (read.fault == PictureFault::None) {
+            loaded = QImage::fromData(QByteArray::fromStdString(read.bytes), "BMP");
         }
         found = pictures_.insert(key, loaded);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "batch/ImageReport.h"
+#include "rom/PictureLookup.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,16 +16,17 @@ inline constexpr int kScreenHeight = 192;
 inline constexpr int kWorldColumns = 16;
 inline constexpr int kWorldRows = 8;
 
-// Loads each picture file once, however many cells show it.
+// Loads each picture file once, however many cells show it, found and checked as the editor
+// finds and checks it.
 class PictureCache {
 public:
-    explicit PictureCache(const QString& folder) : folder_(folder) {}
+    explicit PictureCache(const QString& folder);
 
-    // A null image when the file is missing or no picture.
+    // A null image when the file is missing or not a whole bitmap.
     const QImage& picture(const std::string& relativePath);
 
 private:
-    QString folder_;
+    PictureLookup lookup_;
     QHash<QString, QImage> pictures_;
 };
 

@@ -26,7 +26,8 @@ int RunValidate(const QStringList& arguments) {
     CommandLine line(
         QStringLiteral("validate"),
         QStringLiteral("List, as a checklist, everything in the image that would make the editor "
-                       "or the game trip: tile codes without a picture, item ids above 20, "
+                       "or the game trip: tile, item and enemy codes whose picture is missing or "
+                       "not a whole bitmap, item ids above 20, "
                        "positions 192..254, text bytes outside the game character table, an end "
                        "screen whose calls and routine disagree or that lies outside the 128 "
                        "records, a start byte that names no screen, an image shorter than 30048 "
