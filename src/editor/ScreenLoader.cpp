@@ -16,6 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
+#include "ui/PictureFile.h"
 #include "ui/WindowOrder.h"
 
 #include <QLineEdit>
@@ -34,6 +35,8 @@ void ScreenLoader::Button1Click() {
     ScreenDocument& document = context_.document;
     RomImage& image = context_.image;
     context_.startFolder.Enter();
+    // Each picture folder is listed once for the whole load, after the start folder is current.
+    const PictureLookupScope pictures;
     RomSession session(image);
 
     panels_.startScreen.ShowStartScreen(ReadStartScreen(image));

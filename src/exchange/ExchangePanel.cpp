@@ -137,6 +137,7 @@ std::optional<QString> ExchangePanel::askForFileToOpen(const QString& title,
 // table entry names, which must exist before anything is shown.
 void ExchangePanel::importMap(const QString& path) {
     const MapTable table = ReadMapTable(ReadExchangeFile(PathForFiles(path)));
+    const PictureLookupScope lookup;
     ScreenDocument imported = context_.document;
     imported.takeTableShape(table);
     std::array<QImage, ExchangeView::kCellCount> pictures;
@@ -162,6 +163,7 @@ void ExchangePanel::importMap(const QString& path) {
 // item picker, which the import leaves where it was, as the id buttons do.
 void ExchangePanel::importTpie(const QString& path) {
     const TpieLines lines = ReadTpieFile(ReadExchangeFile(PathForFiles(path)));
+    const PictureLookupScope lookup;
     ScreenDocument imported = context_.document;
     imported.setText(DocumentText::Message, FieldText(lines[kTpieMessage]));
     imported.setText(DocumentText::Palette1, FieldText(lines[kTpiePalette1]));
