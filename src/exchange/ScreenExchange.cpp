@@ -1,6 +1,7 @@
 #include "exchange/ScreenExchange.h"
 
 #include "exchange/MapFile.h"
+#include "exchange/MapTable.h"
 #include "exchange/Utf8Text.h"
 #include "rom/DecimalText.h"
 #include "rom/EditorError.h"
@@ -29,30 +30,6 @@ std::optional<std::uint8_t> ByteOfHexText(const std::string& text) {
     return static_cast<std::uint8_t>(value);
 }
 
-class RowZeroCells : public MapFileReceiver {
-public:
-    explicit RowZeroCells(const ScreenRecord& current) : record_(current) {}
-
-    void SetColumnCount(std::int32_t) override {}
-    void SetRowCount(std::int32_t) override {}
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
-        if (row != 0 || column >= ScreenRecord::kTileCount) {
-            return;
-        }
-        const auto code = ByteOfHexText(text);
-        if (!code) {
-            throw EditorError("Map file cell " + std::to_string(column + 1) + " holds \"" + text +
-                              "\", which is no tile code (hex text of 0..FF)");
-        }
-        record_.tiles[static_cast<std::size_t>(column)] = *code;
-    }
-
-    const ScreenRecord& record() const { return record_; }
-
-private:
-    ScreenRecord record_;
-};
-
 std::string PositionText(std::uint8_t position) {
     return std::to_string(position == kUnsetPosition ? 0 : position);
 }
@@ -72,9 +49,19 @@ std::string ExportScreenMap(const ScreenRecord& record) {
 }
 
 ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes) {
-    RowZeroCells cells(current);
-    ReadMapFile(fileBytes, cells);
-    return cells.record();
+    const MapTable table = ReadMapTable(fileBytes);
+    ScreenRecord record = current;
+    for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
+         ++column) {
+        const std::string text = table.cell(column, 0);
+        const auto code = ByteOfHexText(text);
+        if (!code) {
+            throw EditorError("Map file cell " + std::to_string(column + 1) + " holds \"" + text +
+                              "\", which is no tile code (hex text of 0..FF)");
+        }
+        record.tiles[static_cast<std::size_t>(column)] = *code;
+    }
+    return record;
 }
 
 TpieLines ScreenTpieLines(const ScreenRecord& record) {

@@ -5,6 +5,8 @@
 #include "rom/RegionMap.h"
 #include "settings/EndScreenPatch.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <filesystem>
@@ -104,6 +106,26 @@ TEST_F(ScreenDocumentWindowTest, SaveWritesTheDocumentNotTheWidgets) {
     click(QStringLiteral("Button5"));
     ASSERT_TRUE(dialogs_.messages.isEmpty()) << lastMessage().toStdString();
     EXPECT_EQ(RecordOf(imageBytes(), demo::kStartScreen), RecordOf(before, demo::kStartScreen));
+}
+
+// A pasted line break never reaches a file: every value after the message stays on its line.
+TEST_F(ScreenDocumentWindowTest, APastedLineBreakStaysOutOfTheExportedMessage) {
+    auto* message = control<QLineEdit>(QStringLiteral("Edit2"));
+    message->setFocus();
+    message->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("HI\nTHERE"));
+    QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(message->text(), QStringLiteral("HI"));
+
+    TempFolder files;
+    const auto exported = files.file("screen.tpie");
+    dialogs_.files.push_back(QString::fromStdString(exported.string()));
+    click(QStringLiteral("Button33"));
+    const Bytes written = ReadFileBytes(exported);
+    const std::string text(written.begin(), written.end());
+    EXPECT_EQ(text.substr(0, 4), "HI\r\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
 }
 
 // Counts that a map file gave the table end with the screen they were imported into, and a
