@@ -1,5 +1,6 @@
 #include "settings/EndingTextBox.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <algorithm>
@@ -35,4 +36,17 @@ void EndingTextBox::insertFromMimeData(const QMimeData* source) {
     QMimeData fitting;
     fitting.setText(source->text().left(room()));
     QPlainTextEdit::insertFromMimeData(&fitting);
+}
+
+void EndingTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString kept = commit.left(room() + event->replacementLength());
+    if (kept == commit) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->setAccepted(cut.isAccepted());
 }

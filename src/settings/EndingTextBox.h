@@ -1,7 +1,7 @@
 // The ending text is exactly 116 game characters, and a multi-line Qt text box
 // has no length limit of its own. This box refuses what would make the user's
-// text longer, whether typed, pasted or dropped; the program's own writes
-// (the loader's appends, the instruction text) are not limited.
+// text longer, whether typed, pasted, dropped or committed by an input method; the program's own
+// writes (the loader's appends, the instruction text) are not limited.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -15,6 +15,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // How many characters an insertion at the cursor may add.

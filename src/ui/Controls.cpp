@@ -77,6 +77,7 @@ TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& 
     constexpr int kDigits = 3;
     TextField* field =
         MakeTextField(parent, name, text, QRect(left, top, kWidth, kHeight), kDigits);
+    field->setTypedCharacterFilter(IsDigitCharacter);
     FieldHooks* attached = FieldHooks::attach(field, &guard);
     attached->charTyped = IsDigitCharacter;
     if (hooks != nullptr) {

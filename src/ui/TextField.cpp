@@ -93,7 +93,11 @@ void TextField::keyPressEvent(QKeyEvent* event) {
 
 void TextField::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    const QString kept = FirstLine(commit).left(room() + event->replacementLength());
+    QString typed = FirstLine(commit);
+    if (typedCharacterFilter_) {
+        typed.removeIf([this](QChar ch) { return !typedCharacterFilter_(ch); });
+    }
+    const QString kept = typed.left(room() + event->replacementLength());
     if (isReadOnly() || kept == commit) {
         QLineEdit::inputMethodEvent(event);
         return;

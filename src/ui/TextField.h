@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 class TextField : public QLineEdit {
     Q_OBJECT
@@ -17,6 +18,11 @@ public:
 
     int maxLength() const { return maxLength_; }
     void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+    // Which characters a key may type; an input method's text is held to the same rule, since
+    // it never passes through the key filter.
+    void setTypedCharacterFilter(std::function<bool(QChar)> accepts) {
+        typedCharacterFilter_ = std::move(accepts);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,4 +40,5 @@ private:
     void insertFitting(const QString& text);
 
     int maxLength_;
+    std::function<bool(QChar)> typedCharacterFilter_;
 };
