@@ -5,6 +5,7 @@
 #include "rom/DecimalText.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
+#include "rom/NumberFieldRule.h"
 
 #include <algorithm>
 #include <vector>
@@ -105,6 +106,23 @@ void ScreenDocument::takeOverwrittenRecord(const ScreenRecord& record) {
     if (loadedRecord_ == LoadedRecord::Whole) {
         loadedRecord_ = LoadedRecord::Partial;
     }
+}
+
+void ScreenDocument::clampNumbersForSave() {
+    const auto clamp = [this](DocumentText which, const NumberFieldRule& rule) {
+        std::string& text = texts_[Index(which)];
+        if (!TryDecimalTextToInt(text)) {
+            return;
+        }
+        if (auto clamped = ClampFieldText(rule, FieldClamp::ToRange, text)) {
+            text = std::move(*clamped);
+        }
+    };
+    for (int slot = 0; slot <= kEnemyCount; ++slot) {
+        clamp(PositionText(slot), kPositionRule);
+    }
+    clamp(DocumentText::Palette1, kPaletteRule);
+    clamp(DocumentText::Palette2, kPaletteRule);
 }
 
 ScreenRecord ScreenDocument::recordToSave() const {

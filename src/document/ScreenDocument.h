@@ -98,6 +98,11 @@ public:
     std::int32_t endScreenRecordOffset() const { return endScreenRecordOffset_; }
     void setEndScreenRecordOffset(std::int32_t offset) { endScreenRecordOffset_ = offset; }
 
+    // Save screen first brings a position or palette number beyond its field's range to the
+    // nearest one the field allows, as the field's own clamp would: a typed "300" that no clamp
+    // has seen yet must not reach the image as its low byte, a place nobody chose. A text that
+    // is no number stays, for the conversion to refuse.
+    void clampNumbersForSave();
     // What Save screen writes: the bytes as they are, the typed texts converted in record
     // order (a position or palette text that is no number fails with its text), the message
     // padded to 16 characters. Says nothing about whether the record may be written.

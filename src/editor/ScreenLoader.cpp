@@ -39,9 +39,13 @@ void ScreenLoader::Button1Click() {
     const PictureLookupScope pictures;
     RomSession session(image);
 
-    panels_.startScreen.ShowStartScreen(ReadStartScreen(image));
+    panels_.startScreen.ShowStartScreen(ReadStartScreen(image), !document.firstLoadDone());
+    // A start field emptied for a newly opened image names no screen to show; the screen number
+    // stays as it is rather than stopping the first load.
     if (!document.firstLoadDone()) {
-        panels_.navigation.setScreenText(document.text(DocumentText::StartScreen));
+        if (!document.text(DocumentText::StartScreen).empty()) {
+            panels_.navigation.setScreenText(document.text(DocumentText::StartScreen));
+        }
         document.setFirstLoadDone(true);
     }
     const std::int32_t screen = panels_.navigation.BoundScreenNumber();

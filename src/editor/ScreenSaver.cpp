@@ -22,12 +22,17 @@ ScreenSaver::ScreenSaver(PanelContext& context, MessageField& message)
 }
 
 void ScreenSaver::Button5Click() {
-    const ScreenDocument& document = context_.document;
+    ScreenDocument& document = context_.document;
     RefuseUnlessSaveable(document);
-    const ScreenRecord record = document.recordToSave();
+    ScreenDocument clamped = document;
+    clamped.clampNumbersForSave();
+    const ScreenRecord record = clamped.recordToSave();
     RomImage& image = context_.image;
     RomSession session(image);
     WriteScreenRecord(image, document.recordOffset(), record);
+    // The fields show the numbers that went into the image.
+    document = clamped;
+    emit documentTextsChanged();
     message_.PadToFullLength();
     session.close();
 }

@@ -19,6 +19,10 @@ public:
     QPushButton* button() const { return button5_; }
     void Button5Click();
 
+signals:
+    // A number out of its field's range was saved as the nearest one the field allows.
+    void documentTextsChanged();
+
 private:
     PanelContext& context_;
     MessageField& message_;

@@ -45,8 +45,12 @@ void ItemSlot::ShowStartupPictures() {
     marker_->loadPicture(ItemPicture(QStringLiteral("0")));
 }
 
+// The arrows step on from the item shown when it is one they can pick.
 void ItemSlot::SetLoadedId(std::uint8_t itemId) {
     document_.setItemId(itemId);
+    if (itemId <= kLastNamedItem) {
+        document_.setItemPickerIndex(itemId);
+    }
 }
 
 void ItemSlot::ShowPicturesAndName() {

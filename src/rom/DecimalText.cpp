@@ -5,7 +5,7 @@
 #include <charconv>
 #include <limits>
 
-std::int32_t DecimalTextToInt(const std::string& text) {
+std::optional<std::int32_t> TryDecimalTextToInt(const std::string& text) {
     const char* first = text.data();
     const char* last = text.data() + text.size();
     bool negative = false;
@@ -20,9 +20,16 @@ std::int32_t DecimalTextToInt(const std::string& text) {
     if (!digitsOnly || error != std::errc() || end != last ||
         value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
-        throw EditorError("'" + text + "' is not a valid integer value");
+        return std::nullopt;
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t DecimalTextToInt(const std::string& text) {
+    if (const auto value = TryDecimalTextToInt(text)) {
+        return *value;
+    }
+    throw EditorError("'" + text + "' is not a valid integer value");
 }
 
 std::string IntToDecimalText(std::int32_t value) {

@@ -39,9 +39,12 @@ StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
             context.guard.wrap([this] { Button37Click(); }));
 }
 
-void StartScreenPanel::ShowStartScreen(std::optional<std::int32_t> screen) {
+void StartScreenPanel::ShowStartScreen(std::optional<std::int32_t> screen, bool newImage) {
     if (screen) {
         startscreen_->setNumber(*screen);
+    } else if (newImage) {
+        // The number shown belongs to the image opened before; Save must not write it here.
+        startscreen_->set(std::string());
     }
 }
 

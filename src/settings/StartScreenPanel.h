@@ -21,9 +21,9 @@ class StartScreenPanel : public QObject {
 public:
     explicit StartScreenPanel(PanelContext& context);
 
-    // A screen load shows the stored start screen here; a byte that names no
-    // screen leaves the field's text as it was.
-    void ShowStartScreen(std::optional<std::int32_t> screen);
+    // A screen load shows the stored start screen here. A byte that names no screen leaves the
+    // field's text as it was, except on the first load of a newly opened image, which empties it.
+    void ShowStartScreen(std::optional<std::int32_t> screen, bool newImage);
     QLineEdit* field() const;
     QList<QPushButton*> imageButtons() const { return {button35_, button36_, button37_}; }
 

@@ -45,12 +45,12 @@ TEST_F(StartScreenPanelTest, ByteDecodesToItsScreenOrLeavesTheText) {
     } cases[] = {{0x10, "55"}, {0x00, "39"}, {0xDA, "1"}, {0xFF, "38"}, {0x59, "128"}};
     for (const auto& c : cases) {
         startscreen->setText("77");
-        startScreen.ShowStartScreen(DecodeStartScreen(c.byte));
+        startScreen.ShowStartScreen(DecodeStartScreen(c.byte), false);
         EXPECT_EQ(startscreen->text(), c.shown) << int(c.byte);
     }
     startscreen->setText("55");
     for (int byte = 0x5A; byte <= 0xD9; ++byte) {
-        startScreen.ShowStartScreen(DecodeStartScreen(static_cast<std::uint8_t>(byte)));
+        startScreen.ShowStartScreen(DecodeStartScreen(static_cast<std::uint8_t>(byte)), false);
         EXPECT_EQ(startscreen->text(), "55") << byte;
     }
 }
