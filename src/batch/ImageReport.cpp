@@ -127,7 +127,8 @@ private:
         if (report_.startByte && !DecodeStartScreen(*report_.startByte)) {
             add(0, "start-screen byte", HexByte(*report_.startByte),
                 "the start-screen byte is " + HexByte(*report_.startByte) +
-                    ", which names no screen (5A..D9 name none): the editor keeps the start " +
+                    ", which names no screen (" + HexByte(kPastLastScreenByte) + ".." +
+                    HexByte(kFirstWrappedByte - 1) + " name none): the editor keeps the start " +
                     "screen it showed before");
         }
     }
@@ -211,7 +212,8 @@ private:
         }
         if (holdsRoutine) {
             add(screen, "record", "the end-screen routine",
-                "it holds the end-screen routine in bytes 0..73 of its record" +
+                "it holds the end-screen routine in bytes " + RoutineBytesText() +
+                    " of its record" +
                     std::string(
                         firstCell == 0
                             ? ""
@@ -255,9 +257,10 @@ private:
     void checkPosition(std::int32_t screen, const std::string& what, std::uint8_t position) {
         if (position > kLastPlace && position != kUnsetPosition) {
             add(screen, what + " position", std::to_string(position),
-                what + " position " + std::to_string(position) +
-                    " names no place (0..191 do): the editor leaves the marker where it " +
-                    "stood and its next clamp makes the field 191");
+                what + " position " + std::to_string(position) + " names no place (0.." +
+                    std::to_string(kLastPlace) +
+                    " do): the editor leaves the marker where it stood and its next clamp makes " +
+                    "the field " + std::to_string(kLastPlace));
         }
     }
 
@@ -266,7 +269,9 @@ private:
             const std::string id =
                 IntToHexText(record.itemId) + " (" + std::to_string(record.itemId) + ")";
             add(screen, "item id", id,
-                "item id " + id + " is above 14 (20): the editor disables Save screen for it");
+                "item id " + id + " is above " + IntToHexText(kLastSavableItemId) + " (" +
+                    std::to_string(kLastSavableItemId) +
+                    "): the editor disables Save screen for it");
         }
         const std::string item = IntToHexText(record.itemId);
         checkPicture(screen, "item id", item, "items", ItemPicturePath(item));
@@ -376,6 +381,10 @@ std::optional<ScreenRecord> ScreenRecordIn(const std::vector<std::uint8_t>& imag
         return std::nullopt;
     }
     return DecodeScreenRecord(image.data() + offset);
+}
+
+std::string RoutineBytesText() {
+    return "0.." + std::to_string(kEndScreenPatchLength - 1);
 }
 
 bool HoldsEndScreenRoutine(const ScreenRecord& record) {

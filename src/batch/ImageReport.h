@@ -20,6 +20,8 @@ std::optional<ScreenRecord> ScreenRecordIn(const std::vector<std::uint8_t>& imag
 // Whether bytes 0..73 of the record are the end-screen routine, whatever screen its compare
 // byte names.
 bool HoldsEndScreenRoutine(const ScreenRecord& record);
+// "0..73": the bytes of a record that the routine covers, as the report names them.
+std::string RoutineBytesText();
 
 struct Finding {
     // 0 for the image as a whole.

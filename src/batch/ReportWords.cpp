@@ -168,7 +168,7 @@ std::vector<ReportField> ScreenFields(const ScreenReport& screen) {
     AddField(fields, "message", QuotedGameText({record.message.begin(), record.message.end()}));
     AddField(fields, "palettes", PresetText(record.palette1, record.palette2));
     if (screen.holdsEndScreenRoutine) {
-        AddField(fields, "end-screen routine", "in bytes 0..73 of the record");
+        AddField(fields, "end-screen routine", "in bytes " + RoutineBytesText() + " of the record");
     }
     return fields;
 }

@@ -1,10 +1,10 @@
 #include "editor/ScreenNavigation.h"
 
-#include "rom/NumberFieldRule.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/NumberFieldEvents.h"
 #include "ui/PanelContext.h"
 #include "ui/WindowOrder.h"
 
@@ -41,7 +41,7 @@ void ScreenNavigation::setScreenText(const std::string& text) {
 }
 
 std::int32_t ScreenNavigation::BoundScreenNumber() {
-    edit1_->clamp(kScreenNumberRule, FieldEvent::Commit);
+    edit1_->clamp(kScreenNumberField, FieldEvent::Commit);
     return edit1_->number();
 }
 
@@ -50,20 +50,20 @@ bool ScreenNavigation::Edit1KeyPress(QChar typed) const {
 }
 
 void ScreenNavigation::Edit1KeyDown() {
-    edit1_->clamp(kScreenNumberRule, FieldEvent::KeyDown);
+    edit1_->clamp(kScreenNumberField, FieldEvent::KeyDown);
 }
 
 void ScreenNavigation::Edit1MouseMove() {
-    edit1_->clamp(kScreenNumberRule, FieldEvent::MouseMove);
+    edit1_->clamp(kScreenNumberField, FieldEvent::MouseMove);
 }
 
 void ScreenNavigation::Button3Click() {
-    edit1_->step(kScreenNumberRule, StepDirection::Down);
+    edit1_->step(kScreenNumberField, StepDirection::Down);
     emit screenStepped();
 }
 
 void ScreenNavigation::Button4Click() {
-    edit1_->step(kScreenNumberRule, StepDirection::Up);
+    edit1_->step(kScreenNumberField, StepDirection::Up);
     emit screenStepped();
 }
 

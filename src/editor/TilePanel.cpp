@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kCells = 48;
+constexpr int kCells = ScreenRecord::kTileCount;
 constexpr int kCellColumns = 8;
 constexpr int kPickers = 176;
 constexpr int kPickerColumns = 16;

@@ -4,6 +4,8 @@
 // tile picked last.
 #pragma once
 
+#include "rom/ScreenRecord.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -55,7 +57,7 @@ private:
     PictureBox* green_;
     StringTable* stringGrid1_;
     // Image1..Image48 and Pic1..Pic176 by number, so a load does not search the panel per cell.
-    std::array<PictureBox*, 48> cells_{};
+    std::array<PictureBox*, ScreenRecord::kTileCount> cells_{};
     std::array<PictureBox*, 176> pickers_{};
     int selectedCell_ = 0;
 

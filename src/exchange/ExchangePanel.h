@@ -6,6 +6,8 @@
 // (screenImported), also when the user cancelled the dialog.
 #pragma once
 
+#include "rom/ScreenRecord.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,8 +21,8 @@ class WindowOrder;
 
 // The boxes an import shows its pictures in.
 struct ExchangeView {
-    static constexpr int kCellCount = 48;
-    static constexpr int kEnemyCount = 4;
+    static constexpr int kCellCount = ScreenRecord::kTileCount;
+    static constexpr int kEnemyCount = ScreenRecord::kEnemyCount;
 
     std::array<PictureBox*, kCellCount> cells{};
     std::array<PictureBox*, kEnemyCount> enemyPictures{};

@@ -3,6 +3,8 @@
 // convert the cells by their own rules.
 #pragma once
 
+#include "rom/ScreenRecord.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,7 +12,7 @@
 #include <utility>
 
 struct MapTable {
-    static constexpr std::int32_t kStandardColumns = 48;
+    static constexpr std::int32_t kStandardColumns = ScreenRecord::kTileCount;
 
     std::int32_t columns = kStandardColumns;
     std::int32_t rows = 1;

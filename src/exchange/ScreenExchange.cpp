@@ -3,6 +3,7 @@
 #include "exchange/MapFile.h"
 #include "exchange/MapTable.h"
 #include "exchange/Utf8Text.h"
+#include "objects/PlaceRule.h"
 #include "rom/DecimalText.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint8_t kUnsetPosition = 255;
 
 // Either case and leading zeros, as the save converts them; what is no byte names no picture.
 std::optional<std::uint8_t> ByteOfHexText(const std::string& text) {

@@ -127,17 +127,17 @@ void PlacementGrid::StepUpClick(int slot) {
 
 void PlacementGrid::stepSlot(int slot, StepDirection direction) {
     const Slot& controls = slots_[slot];
-    if (controls.field->step(kPositionRule, direction)) {
+    if (controls.field->step(kPositionField, direction)) {
         PlaceMarker(controls.marker, controls.field->number());
     }
 }
 
 void PlacementGrid::PositionKeyDown(int slot) {
-    slots_[slot].field->clamp(kPositionRule, FieldEvent::KeyDown);
+    slots_[slot].field->clamp(kPositionField, FieldEvent::KeyDown);
 }
 
 void PlacementGrid::PositionMouseMove(int slot) {
-    slots_[slot].field->clamp(kPositionRule, FieldEvent::MouseMove);
+    slots_[slot].field->clamp(kPositionField, FieldEvent::MouseMove);
 }
 
 void PlacementGrid::ShowBoxClick(int slot) {

@@ -109,35 +109,35 @@ bool PalettePanel::pal2KeyPress(QChar typed) const {
 }
 
 void PalettePanel::pal1KeyDown() {
-    pal1_->clamp(kPaletteRule, FieldEvent::KeyDown);
+    pal1_->clamp(kPaletteField, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal2KeyDown() {
-    pal2_->clamp(kPaletteRule, FieldEvent::KeyDown);
+    pal2_->clamp(kPaletteField, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal1MouseMove() {
-    pal1_->clamp(kPaletteRule, FieldEvent::MouseMove);
+    pal1_->clamp(kPaletteField, FieldEvent::MouseMove);
 }
 
 void PalettePanel::pal2MouseMove() {
-    pal2_->clamp(kPaletteRule, FieldEvent::MouseMove);
+    pal2_->clamp(kPaletteField, FieldEvent::MouseMove);
 }
 
 void PalettePanel::Button31Click() {
-    pal1_->step(kPaletteRule, StepDirection::Down);
+    pal1_->step(kPaletteField, StepDirection::Down);
 }
 
 void PalettePanel::Button32Click() {
-    pal1_->step(kPaletteRule, StepDirection::Up);
+    pal1_->step(kPaletteField, StepDirection::Up);
 }
 
 void PalettePanel::Button29Click() {
-    pal2_->step(kPaletteRule, StepDirection::Down);
+    pal2_->step(kPaletteField, StepDirection::Down);
 }
 
 void PalettePanel::Button30Click() {
-    pal2_->step(kPaletteRule, StepDirection::Up);
+    pal2_->step(kPaletteField, StepDirection::Up);
 }
 
 void PalettePanel::SpinButton1DownClick() {

@@ -2,20 +2,6 @@
 
 #include "rom/DecimalText.h"
 
-FieldClamp NumberFieldRule::clampOn(FieldEvent event) const {
-    switch (event) {
-    case FieldEvent::KeyDown:
-        return onKeyDown;
-    case FieldEvent::MouseMove:
-        return onMouseMove;
-    case FieldEvent::StepStart:
-        return onStepStart;
-    case FieldEvent::Commit:
-        return onCommit;
-    }
-    return FieldClamp::None;
-}
-
 std::optional<std::string> ClampFieldText(const NumberFieldRule& rule, FieldClamp clamp,
                                           const std::string& text) {
     if (clamp == FieldClamp::None ||
@@ -33,10 +19,10 @@ std::optional<std::string> ClampFieldText(const NumberFieldRule& rule, FieldClam
     return std::nullopt;
 }
 
-StepOutcome StepFieldText(const NumberFieldRule& rule, StepDirection direction,
-                          const std::string& text) {
+StepOutcome StepFieldText(const NumberFieldRule& rule, FieldClamp startClamp,
+                          StepDirection direction, const std::string& text) {
     StepOutcome outcome;
-    outcome.text = ClampFieldText(rule, rule.onStepStart, text);
+    outcome.text = ClampFieldText(rule, startClamp, text);
     const std::int32_t value = DecimalTextToInt(outcome.text.value_or(text));
     const bool down = direction == StepDirection::Down;
     const bool atBound = down ? value <= rule.low : value >= rule.high;

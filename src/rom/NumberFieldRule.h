@@ -1,7 +1,8 @@
 // Every numeric field of the window (screen number, start and end screen, the five positions,
 // the two palette bytes) clamps and steps by one rule; what sets the fields apart is data: the
-// range, which clamp each event runs, and whether a step at a bound rewrites the text. The rule
-// works on the field's text so that a text left alone keeps its leading zeros.
+// range and whether a step at a bound rewrites the text. Which clamp a widget event runs is the
+// widgets' affair. The rule works on the field's text so that a text left alone keeps its
+// leading zeros.
 #pragma once
 
 #include "rom/RegionMap.h"
@@ -20,14 +21,6 @@ enum class FieldClamp {
     KeepingZeroUnlessEmpty,
 };
 
-enum class FieldEvent {
-    KeyDown,
-    MouseMove,
-    StepStart,
-    // Before the value is put to use: a load of the screen number, a settings Save.
-    Commit,
-};
-
 enum class StepAtBound {
     // Nothing is written, so a text such as "000" keeps its zeros.
     KeepsText,
@@ -40,46 +33,16 @@ enum class StepDirection { Down, Up };
 struct NumberFieldRule {
     std::int32_t low;
     std::int32_t high;
-    FieldClamp onKeyDown;
-    FieldClamp onMouseMove;
-    FieldClamp onStepStart;
-    FieldClamp onCommit;
     StepAtBound atBound;
-
-    FieldClamp clampOn(FieldEvent event) const;
 };
 
-// Screen fields step without clamping first, so "<" on 999 gives 998.
-inline constexpr NumberFieldRule kScreenNumberRule{1,
-                                                   region::kScreenCount,
-                                                   FieldClamp::ToRange,
-                                                   FieldClamp::ToRange,
-                                                   FieldClamp::None,
-                                                   FieldClamp::ToRange,
+inline constexpr NumberFieldRule kScreenNumberRule{1, region::kScreenCount,
                                                    StepAtBound::WritesBound};
 inline constexpr NumberFieldRule kStartScreenRule = kScreenNumberRule;
-// A key-down still turns 0 into 1; only the mouse and Save keep it.
-inline constexpr NumberFieldRule kEndScreenRule{1,
-                                                region::kScreenCount,
-                                                FieldClamp::ToRange,
-                                                FieldClamp::KeepingZeroUnlessEmpty,
-                                                FieldClamp::None,
-                                                FieldClamp::KeepingZero,
-                                                StepAtBound::WritesBound};
-inline constexpr NumberFieldRule kPositionRule{0,
-                                               191,
-                                               FieldClamp::ToRange,
-                                               FieldClamp::ToRange,
-                                               FieldClamp::ToRange,
-                                               FieldClamp::None,
-                                               StepAtBound::KeepsText};
-inline constexpr NumberFieldRule kPaletteRule{0,
-                                              255,
-                                              FieldClamp::ToRange,
-                                              FieldClamp::ToRange,
-                                              FieldClamp::ToRange,
-                                              FieldClamp::None,
-                                              StepAtBound::KeepsText};
+inline constexpr NumberFieldRule kEndScreenRule = kScreenNumberRule;
+// The position byte's places; the bytes past the last one name none.
+inline constexpr NumberFieldRule kPositionRule{0, 191, StepAtBound::KeepsText};
+inline constexpr NumberFieldRule kPaletteRule{0, 255, StepAtBound::KeepsText};
 
 // The text the clamp writes, or nothing when the field keeps its text. Throws EditorError
 // when the text is no decimal integer (and the clamp reads it).
@@ -93,6 +56,7 @@ struct StepOutcome {
     bool moved = false;
 };
 
-// The step-start clamp, then one step. Throws EditorError when the text is no decimal integer.
-StepOutcome StepFieldText(const NumberFieldRule& rule, StepDirection direction,
-                          const std::string& text);
+// The clamp a step starts with, then one step. Throws EditorError when the text is no decimal
+// integer.
+StepOutcome StepFieldText(const NumberFieldRule& rule, FieldClamp startClamp,
+                          StepDirection direction, const std::string& text);

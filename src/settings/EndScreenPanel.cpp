@@ -65,11 +65,11 @@ std::int32_t EndScreenPanel::endScreenRecordOffset() const {
 }
 
 void EndScreenPanel::Button38Click() {
-    endscreen_->step(kEndScreenRule, StepDirection::Down);
+    endscreen_->step(kEndScreenField, StepDirection::Down);
 }
 
 void EndScreenPanel::Button39Click() {
-    endscreen_->step(kEndScreenRule, StepDirection::Up);
+    endscreen_->step(kEndScreenField, StepDirection::Up);
 }
 
 bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
@@ -77,11 +77,11 @@ bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
 }
 
 void EndScreenPanel::EndscreenKeyDown() {
-    endscreen_->clamp(kEndScreenRule, FieldEvent::KeyDown);
+    endscreen_->clamp(kEndScreenField, FieldEvent::KeyDown);
 }
 
 void EndScreenPanel::EndscreenMouseMove() {
-    endscreen_->clamp(kEndScreenRule, FieldEvent::MouseMove);
+    endscreen_->clamp(kEndScreenField, FieldEvent::MouseMove);
 }
 
 QString EndScreenPanel::confirmationText() const {
@@ -91,7 +91,7 @@ QString EndScreenPanel::confirmationText() const {
 }
 
 void EndScreenPanel::Button40Click() {
-    endscreen_->clamp(kEndScreenRule, FieldEvent::Commit);
+    endscreen_->clamp(kEndScreenField, FieldEvent::Commit);
     const std::int32_t screen = endscreen_->number();
     QWidget* window = context_.panel->window();
     if (screen == 0) {

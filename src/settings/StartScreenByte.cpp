@@ -2,8 +2,6 @@
 
 namespace {
 constexpr std::int32_t kFirstScreenAtZero = 39;
-constexpr std::uint8_t kFirstWrappedByte = 218;  // screen 1
-constexpr std::uint8_t kPastLastScreenByte = 90; // after screen 128
 } // namespace
 
 std::uint8_t EncodeStartScreen(std::int32_t screen) {

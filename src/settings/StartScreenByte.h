@@ -5,5 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+// The bytes from kPastLastScreenByte up to, not including, kFirstWrappedByte name no screen.
+inline constexpr std::uint8_t kFirstWrappedByte = 218;  // screen 1
+inline constexpr std::uint8_t kPastLastScreenByte = 90; // after screen 128
+
 std::uint8_t EncodeStartScreen(std::int32_t screen);
 std::optional<std::int32_t> DecodeStartScreen(std::uint8_t byte);

@@ -53,15 +53,15 @@ QLineEdit* StartScreenPanel::field() const {
 }
 
 void StartScreenPanel::clampField() {
-    startscreen_->clamp(kStartScreenRule, FieldEvent::Commit);
+    startscreen_->clamp(kStartScreenField, FieldEvent::Commit);
 }
 
 void StartScreenPanel::Button35Click() {
-    startscreen_->step(kStartScreenRule, StepDirection::Down);
+    startscreen_->step(kStartScreenField, StepDirection::Down);
 }
 
 void StartScreenPanel::Button36Click() {
-    startscreen_->step(kStartScreenRule, StepDirection::Up);
+    startscreen_->step(kStartScreenField, StepDirection::Up);
 }
 
 bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
@@ -69,11 +69,11 @@ bool StartScreenPanel::StartscreenKeyPress(QChar typed) {
 }
 
 void StartScreenPanel::StartscreenKeyDown() {
-    startscreen_->clamp(kStartScreenRule, FieldEvent::KeyDown);
+    startscreen_->clamp(kStartScreenField, FieldEvent::KeyDown);
 }
 
 void StartScreenPanel::StartscreenMouseMove() {
-    startscreen_->clamp(kStartScreenRule, FieldEvent::MouseMove);
+    startscreen_->clamp(kStartScreenField, FieldEvent::MouseMove);
 }
 
 void StartScreenPanel::Button37Click() {

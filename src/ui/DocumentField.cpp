@@ -24,14 +24,15 @@ std::int32_t DocumentField::number() const {
     return DecimalTextToInt(text());
 }
 
-void DocumentField::clamp(const NumberFieldRule& rule, FieldEvent event) {
-    if (auto clamped = ClampFieldText(rule, rule.clampOn(event), text())) {
+void DocumentField::clamp(const NumberFieldEvents& field, FieldEvent event) {
+    if (auto clamped = ClampFieldText(field.rule, field.clampOn(event), text())) {
         set(std::move(*clamped));
     }
 }
 
-bool DocumentField::step(const NumberFieldRule& rule, StepDirection direction) {
-    StepOutcome outcome = StepFieldText(rule, direction, text());
+bool DocumentField::step(const NumberFieldEvents& field, StepDirection direction) {
+    StepOutcome outcome =
+        StepFieldText(field.rule, field.clampOn(FieldEvent::StepStart), direction, text());
     if (outcome.text) {
         set(std::move(*outcome.text));
     }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "document/ScreenDocument.h"
-#include "rom/NumberFieldRule.h"
+#include "ui/NumberFieldEvents.h"
 
 #include <QObject>
 #include <cstdint>
@@ -29,9 +29,9 @@ public:
     std::int32_t number() const;
     // Writes only when the rule changes the text, so an untouched text keeps its cursor and
     // zeros; throws, leaving the text, when the clamp reads a text that is no number.
-    void clamp(const NumberFieldRule& rule, FieldEvent event);
+    void clamp(const NumberFieldEvents& field, FieldEvent event);
     // True when the value moved by one; false at a bound, even when the text was rewritten.
-    bool step(const NumberFieldRule& rule, StepDirection direction);
+    bool step(const NumberFieldEvents& field, StepDirection direction);
     // The field shows the document's text again.
     void show();
 

@@ -3,6 +3,8 @@
 // nothing of its own: the document is what Save screen and the exports read.
 #pragma once
 
+#include "rom/ScreenRecord.h"
+
 #include <QString>
 #include <QTableWidget>
 
@@ -10,7 +12,7 @@ class StringTable : public QTableWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kStandardColumns = 48;
+    static constexpr int kStandardColumns = ScreenRecord::kTileCount;
 
     explicit StringTable(QWidget* parent);
 

@@ -1,7 +1,11 @@
 #include "DemoImage.h"
 
+#include "objects/ItemIdRule.h"
+#include "objects/PlaceRule.h"
+#include "palettes/PalettePresets.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
+#include "rom/ScreenRecord.h"
 #include "settings/EndScreenPatch.h"
 #include "settings/StartScreenByte.h"
 
@@ -29,13 +33,16 @@ constexpr std::array<const char32_t*, 8> kMessages{
     U"WELCOME HERO",   U"BEWARE THE BATS", U"FIND THE KEY!",   U"THE OLD WELL",
     U"CAVE OF ECHOES", U"WHO GOES THERE?", U"DON'T LOOK DOWN", U"A \"SAFE\" ROOM+-"};
 
-struct PalettePair {
-    std::uint8_t first;
-    std::uint8_t second;
-};
-// The four presets, then pairs that match none.
-constexpr std::array<PalettePair, 7> kPalettes{
-    {{252, 157}, {40, 158}, {84, 158}, {18, 158}, {40, 157}, {7, 200}, {0, 0}}};
+// Pairs that match no preset; a screen gets one of the presets or one of these.
+constexpr std::array<PalettePair, 3> kUnnamedPalettes{{{40, 157}, {7, 200}, {0, 0}}};
+
+PalettePair DemoPalettes(Noise& noise) {
+    constexpr int kPresetCount = kLastPreset - kFirstPreset + 1;
+    const int choice = noise.below(kPresetCount + kUnnamedPalettes.size());
+    return choice < kPresetCount
+               ? PresetPair(kFirstPreset + choice)
+               : kUnnamedPalettes[static_cast<std::size_t>(choice - kPresetCount)];
+}
 
 void Put(std::vector<std::uint8_t>& image, std::int32_t offset, std::uint8_t value) {
     image.at(static_cast<std::size_t>(offset)) = value;
@@ -45,29 +52,30 @@ void WriteRecord(std::vector<std::uint8_t>& image, Noise& noise, std::int32_t sc
     std::int32_t at = region::ScreenRecordOffset(screen);
     const std::uint8_t floor = noise.below(0xB0);
     const std::uint8_t wall = noise.below(0xB0);
-    for (int cell = 0; cell < 48; ++cell) {
+    for (int cell = 0; cell < ScreenRecord::kTileCount; ++cell) {
         const int column = cell % 8;
         const int row = cell / 8;
         const bool edge = row == 0 || row == 5 || column == 0 || column == 7;
         const bool decoration = noise.below(6) == 0;
         Put(image, at++, decoration ? noise.below(0xB0) : edge ? wall : floor);
     }
-    Put(image, at++, noise.below(12));
-    Put(image, at++, screen == kScreenWithItemAt255 ? 255 : noise.below(192));
-    const auto codes = EncodeGameText(kMessages[noise.below(kMessages.size())], 16);
+    Put(image, at++, noise.below(kLastNamedItem + 1));
+    Put(image, at++, screen == kScreenWithItemAt255 ? kUnsetPosition : noise.below(kLastPlace + 1));
+    const auto codes =
+        EncodeGameText(kMessages[noise.below(kMessages.size())], ScreenRecord::kMessageLength);
     for (const std::uint8_t code : codes) {
         Put(image, at++, code);
     }
-    for (int enemy = 0; enemy < 4; ++enemy) {
+    for (int enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
         Put(image, at++, noise.below(16));
     }
-    for (int enemy = 0; enemy < 4; ++enemy) {
+    for (int enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
         const bool unset = screen == kScreenWithEnemy3At255 && enemy == 2;
-        Put(image, at++, unset ? 255 : noise.below(192));
+        Put(image, at++, unset ? kUnsetPosition : noise.below(kLastPlace + 1));
     }
-    const PalettePair palette = kPalettes[noise.below(kPalettes.size())];
-    Put(image, at++, palette.first);
-    Put(image, at++, palette.second);
+    const PalettePair palette = DemoPalettes(noise);
+    Put(image, at++, palette.palette1);
+    Put(image, at++, palette.palette2);
 }
 
 void WriteEndScreenPatch(std::vector<std::uint8_t>& image) {
@@ -76,7 +84,7 @@ void WriteEndScreenPatch(std::vector<std::uint8_t>& image) {
     for (const std::uint8_t byte : patch) {
         Put(image, at++, byte);
     }
-    for (int site = 0; site < 4; ++site) {
+    for (int site = 0; site < static_cast<int>(region::kTransitionSites.size()); ++site) {
         const auto call = TransitionCall(site, kEndScreen);
         for (int i = 0; i < 3; ++i) {
             Put(image, region::kTransitionSites[site] + i, call[i]);

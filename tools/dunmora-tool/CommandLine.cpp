@@ -2,6 +2,7 @@
 
 #include "batch/ImageFile.h"
 #include "exchange/ExchangeFile.h"
+#include "rom/RegionMap.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,11 @@ int NumberArgument(const QString& text, const QString& what, int low, int high) 
 }
 
 std::int32_t ScreenArgument(const QString& text, const QString& what) {
-    return NumberArgument(text, what, 1, 128);
+    return NumberArgument(text, what, 1, region::kScreenCount);
+}
+
+QString ScreenRangeText() {
+    return QStringLiteral("1..%1").arg(region::kScreenCount);
 }
 
 std::string LocalPath(const QString& path) {

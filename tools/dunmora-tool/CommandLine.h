@@ -45,8 +45,10 @@ private:
     QStringList positionals_;
 };
 
-// A screen number 1..128 given as an argument; UsageError otherwise.
+// A screen number 1..kScreenCount given as an argument; UsageError otherwise.
 std::int32_t ScreenArgument(const QString& text, const QString& what);
+// "1..128", as the help texts name the screens.
+QString ScreenRangeText();
 // A whole number within [low, high]; UsageError otherwise.
 int NumberArgument(const QString& text, const QString& what, int low, int high);
 

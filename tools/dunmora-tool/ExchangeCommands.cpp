@@ -6,6 +6,7 @@
 #include "exchange/ScreenExchange.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
+#include "rom/ScreenRecord.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ std::optional<ScreenTarget> ParseScreenCommand(const QString& command, const QSt
                                                const QStringList& arguments) {
     CommandLine line(command, description);
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
-    line.addPositional(QStringLiteral("N"), QStringLiteral("The screen, 1..128."));
+    line.addPositional(QStringLiteral("N"),
+                       QStringLiteral("The screen, %1.").arg(ScreenRangeText()));
     line.addPositional(QStringLiteral("FILE"), fileDescription);
     if (!line.parse(arguments)) {
         return std::nullopt;
@@ -71,7 +73,8 @@ int Import(const ScreenTarget& target,
 int RunExportMap(const QStringList& arguments) {
     const auto target = ParseScreenCommand(
         QStringLiteral("export-map"),
-        QStringLiteral("Write screen N's 48 tile codes as a map file, as Export map does."),
+        QStringLiteral("Write screen N's %1 tile codes as a map file, as Export map does.")
+            .arg(ScreenRecord::kTileCount),
         QStringLiteral("The map file to write (replaced whole)."), arguments);
     return target ? Export(*target, ExportScreenMap) : 0;
 }

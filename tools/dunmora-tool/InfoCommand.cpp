@@ -20,7 +20,8 @@ int RunInfo(const QStringList& arguments) {
                                     "every screen's tiles, item, enemies, message and palettes, "
                                     "then what the editor would trip over."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
-    line.addOption({QStringLiteral("screen"), QStringLiteral("Show only screen N (1..128)."),
+    line.addOption({QStringLiteral("screen"),
+                    QStringLiteral("Show only screen N (%1).").arg(ScreenRangeText()),
                     QStringLiteral("N")});
     line.addOption({QStringLiteral("json"), QStringLiteral("Write JSON instead of text.")});
     line.addOption(PicturesOption());

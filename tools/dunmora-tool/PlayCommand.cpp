@@ -92,8 +92,9 @@ int RunPlay(const QStringList& arguments) {
                        "double quotes. The exit status is the emulator's."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addOption({QStringLiteral("screen"),
-                    QStringLiteral("Start on screen N (1..128); without it the image's own start "
-                                   "screen."),
+                    QStringLiteral("Start on screen N (%1); without it the image's own start "
+                                   "screen.")
+                        .arg(ScreenRangeText()),
                     QStringLiteral("N")});
     line.addOption({QStringLiteral("emulator"),
                     QStringLiteral("The emulator command, e.g. \"my-emulator --fullscreen %f\"."),

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ScreenPainter.h"
+#include "rom/RegionMap.h"
 
 #include <QImageWriter>
 #include <QSaveFile>
@@ -32,11 +33,14 @@ void SavePng(const QString& path, const QImage& image) {
 
 int RunRender(const QStringList& arguments) {
     CommandLine line(QStringLiteral("render"),
-                     QStringLiteral("Paint screen N as 256 x 192 pixels from its tile pictures, "
+                     QStringLiteral("Paint screen N as %1 x %2 pixels from its tile pictures, "
                                     "with the item and enemy markers at their places. A missing "
-                                    "picture shows as a placeholder with its code."));
+                                    "picture shows as a placeholder with its code.")
+                         .arg(kScreenWidth)
+                         .arg(kScreenHeight));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
-    line.addPositional(QStringLiteral("N"), QStringLiteral("The screen, 1..128."));
+    line.addPositional(QStringLiteral("N"),
+                       QStringLiteral("The screen, %1.").arg(ScreenRangeText()));
     line.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
     line.addOption(PicturesOption());
     line.addOption(ScaleOption());
@@ -59,10 +63,13 @@ int RunRender(const QStringList& arguments) {
 
 int RunRenderWorld(const QStringList& arguments) {
     CommandLine line(QStringLiteral("render-world"),
-                     QStringLiteral("Paint all 128 screens as 16 x 8 screens, each beside its "
-                                    "neighbours (up N-16, down N+16, left N-1, right N+1), with "
+                     QStringLiteral("Paint all %1 screens as %2 x %3 screens, each beside its "
+                                    "neighbours (up N-%2, down N+%2, left N-1, right N+1), with "
                                     "its number in a corner and the start and end screens "
-                                    "framed."));
+                                    "framed.")
+                         .arg(region::kScreenCount)
+                         .arg(kWorldColumns)
+                         .arg(kWorldRows));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addPositional(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
     line.addOption(PicturesOption());

@@ -5,6 +5,7 @@
 
 #include "batch/ImageReport.h"
 #include "rom/PictureLookup.h"
+#include "rom/RegionMap.h"
 
 #include <QHash>
 #include <QImage>
@@ -14,7 +15,7 @@
 inline constexpr int kScreenWidth = 256;
 inline constexpr int kScreenHeight = 192;
 inline constexpr int kWorldColumns = 16;
-inline constexpr int kWorldRows = 8;
+inline constexpr int kWorldRows = region::kScreenCount / kWorldColumns;
 
 // Loads each picture file once, however many cells show it, found and checked as the editor
 // finds and checks it.

@@ -18,7 +18,8 @@ int RunSetStart(const QStringList& arguments) {
     CommandLine line(QStringLiteral("set-start"),
                      QStringLiteral("Save screen N as the screen the game starts on."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
-    line.addPositional(QStringLiteral("N"), QStringLiteral("The start screen, 1..128."));
+    line.addPositional(QStringLiteral("N"),
+                       QStringLiteral("The start screen, %1.").arg(ScreenRangeText()));
     if (!line.parse(arguments)) {
         return 0;
     }
@@ -34,7 +35,8 @@ int RunSetEnd(const QStringList& arguments) {
                        "record, the four calls point at it, and the previous end screen's record "
                        "is cleared when it still holds the routine."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
-    line.addPositional(QStringLiteral("N"), QStringLiteral("The end screen, 1..128."));
+    line.addPositional(QStringLiteral("N"),
+                       QStringLiteral("The end screen, %1.").arg(ScreenRangeText()));
     if (!line.parse(arguments)) {
         return 0;
     }
@@ -48,9 +50,10 @@ int RunSetEnd(const QStringList& arguments) {
 
 int RunSetEnding(const QStringList& arguments) {
     CommandLine line(QStringLiteral("set-ending"),
-                     QStringLiteral("Save the ending text: up to 116 characters, 32 to a line on "
+                     QStringLiteral("Save the ending text: up to %1 characters, 32 to a line on "
                                     "the game's screen; positions after the text become spaces. "
-                                    "Lower-case letters are stored as capitals."));
+                                    "Lower-case letters are stored as capitals.")
+                         .arg(region::kEndingTextLength));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addPositional(QStringLiteral("TEXT"), QStringLiteral("The ending text."));
     if (!line.parse(arguments)) {
@@ -59,7 +62,8 @@ int RunSetEnding(const QStringList& arguments) {
     const std::u32string text = line.positional(1).toStdU32String();
     if (text.size() > static_cast<std::size_t>(region::kEndingTextLength)) {
         throw UsageError("the ending text has " + std::to_string(text.size()) +
-                         " characters; the game shows at most 116");
+                         " characters; the game shows at most " +
+                         std::to_string(region::kEndingTextLength));
     }
     const std::u32string shown = DecodeGameText(EncodeGameText(text, text.size()));
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -2,6 +2,9 @@
 #include "Commands.h"
 #include "ReportJson.h"
 #include "batch/ImageReport.h"
+#include "objects/ItemIdRule.h"
+#include "objects/PlaceRule.h"
+#include "rom/RegionMap.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -27,13 +30,19 @@ int RunValidate(const QStringList& arguments) {
         QStringLiteral("validate"),
         QStringLiteral("List, as a checklist, everything in the image that would make the editor "
                        "or the game trip: tile, item and enemy codes whose picture is missing or "
-                       "not a whole bitmap, item ids above 20, "
-                       "positions 192..254, text bytes outside the game character table, an end "
-                       "screen whose calls and routine disagree or that lies outside the 128 "
-                       "records, a start byte that names no screen, an image shorter than 30048 "
-                       "bytes. The routine over the end screen's record and position 255 (unset) "
+                       "not a whole bitmap, item ids above %1, "
+                       "positions %2..%3, text bytes outside the game character table, an end "
+                       "screen whose calls and routine disagree or that lies outside the %4 "
+                       "records, a start byte that names no screen, an image shorter than %5 "
+                       "bytes. The routine over the end screen's record and position %6 (unset) "
                        "are as they should be.\n\nExit status: 0 clean, 1 findings, 2 a usage "
-                       "error."));
+                       "error.")
+            .arg(kLastSavableItemId)
+            .arg(kLastPlace + 1)
+            .arg(kUnsetPosition - 1)
+            .arg(region::kScreenCount)
+            .arg(region::kMinimumImageSize)
+            .arg(kUnsetPosition));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addOption({QStringLiteral("json"), QStringLiteral("Write JSON instead of text.")});
     line.addOption(PicturesOption());

@@ -3,25 +3,28 @@
 // for scripts and version control.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "ScreenPainter.h"
 #include "rom/EditorError.h"
+#include "rom/RegionMap.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <array>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
 struct Command {
     const char* name;
-    const char* summary;
+    std::string summary;
     int (*run)(const QStringList&);
     // Painting text needs the GUI application; the rest starts faster without it.
     bool paints;
 };
 
-constexpr std::array kCommands{
+const std::array kCommands{
     Command{"info", "Show the game-wide settings, the screens and what the editor would trip over",
             RunInfo, false},
     Command{"validate",
@@ -38,7 +41,10 @@ constexpr std::array kCommands{
     Command{"set-end", "Save the end screen (routine and calls)", RunSetEnd, false},
     Command{"set-ending", "Save the ending text", RunSetEnding, false},
     Command{"render", "Paint one screen with its item and enemies as a PNG", RunRender, true},
-    Command{"render-world", "Paint all 128 screens in their 16 x 8 arrangement as a PNG",
+    Command{"render-world",
+            "Paint all " + std::to_string(region::kScreenCount) + " screens in their " +
+                std::to_string(kWorldColumns) + " x " + std::to_string(kWorldRows) +
+                " arrangement as a PNG",
             RunRenderWorld, true},
     Command{"ips", "Create or apply an IPS patch", RunIps, false},
     Command{"bps", "Create or apply a BPS patch, which refuses an image it was not made for",
