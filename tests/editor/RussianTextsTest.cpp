@@ -37,7 +37,10 @@ TEST_F(RussianTextsTest, ItemNames) {
                                  "Вещь: Levitation speed",
                                  "Вещь: Teleportation",
                                  "Boss trap!"};
-    click("Button8");
+    // The arrows step from the item loaded; twelve steps down reach the first whatever it is.
+    for (int step = 0; step < 12; ++step) {
+        click("Button8");
+    }
     EXPECT_EQ(label("Label3"), QString::fromUtf8(names[0]));
     for (int item = 1; item <= 11; ++item) {
         click("Button9");

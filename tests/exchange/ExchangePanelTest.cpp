@@ -305,7 +305,7 @@ TEST_F(ExchangeTest, ImportTpieSavesEveryLineIntoTheRecord) {
     }
     EXPECT_EQ(recordByte(kStart, 74), 40);
     EXPECT_EQ(recordByte(kStart, 75), 158);
-    EXPECT_EQ(recordByte(kStart, 49), 1234 & 0xFF);
+    EXPECT_EQ(recordByte(kStart, 49), 191) << "the save brings 1234 to the last place";
     EXPECT_EQ(recordByte(kStart, 70), 17);
     EXPECT_EQ(recordByte(kStart, 73), 20);
     EXPECT_EQ(recordByte(kStart, 66), 1);
@@ -341,7 +341,10 @@ TEST_F(ExchangeTest, AFailedTpieImportChangesNothingAndTheNextSaveWritesWhatIsSh
     }
     click(QStringLiteral("Button5"));
     const auto after = ReadFileBytes(image_);
-    EXPECT_EQ(recordByte(kStart, 48), 1) << "the item the arrows chose";
+    EXPECT_EQ(IntToHexText(recordByte(kStart, 48)),
+              text(QStringLiteral("itemnumber")).toStdString())
+        << "the item the arrows chose";
+    EXPECT_NE(recordByte(kStart, 48), originalByte(kStart, 48));
     for (int field = 66; field < 74; ++field) {
         EXPECT_EQ(recordByte(kStart, field), originalByte(kStart, field)) << field;
     }

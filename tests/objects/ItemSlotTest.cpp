@@ -41,6 +41,27 @@ TEST_F(ItemSlotTest, IdButtonsPickNamedItemsWithinTheTable) {
 }
 
 // The picker does not follow a loaded id: "<<<" at picker 0 brings back item 0.
+// A loaded item the arrows can pick is where they step on from; a later one leaves the picker.
+TEST_F(ItemSlotTest, TheArrowsStepOnFromTheLoadedItem) {
+    const struct {
+        std::uint8_t loaded;
+        const char* up;
+        const char* down;
+    } cases[] = {{0, "1", "0"}, {7, "8", "6"}, {11, "B", "A"}, {0x14, "9", "8"}};
+    for (const auto& c : cases) {
+        ScreenRecord record;
+        record.itemId = 8;
+        load(record);
+        record.itemId = c.loaded;
+        load(record);
+        click("Button9");
+        EXPECT_EQ(text("itemnumber"), c.up) << int{c.loaded};
+        load(record);
+        click("Button8");
+        EXPECT_EQ(text("itemnumber"), c.down) << int{c.loaded};
+    }
+}
+
 TEST_F(ItemSlotTest, PickerAtZeroShowsItemZeroOverALoadedItem) {
     ScreenRecord record;
     record.itemId = 5;
@@ -49,7 +70,7 @@ TEST_F(ItemSlotTest, PickerAtZeroShowsItemZeroOverALoadedItem) {
     field("Edit3")->setText("40");
     box("CheckBox1")->click();
 
-    click("Button8");
+    click("Button8", 5);
     EXPECT_EQ(text("Edit4"), "0");
     EXPECT_EQ(text("itemnumber"), "0");
     EXPECT_EQ(find<QLabel>("Label3")->text(), "Item: None");

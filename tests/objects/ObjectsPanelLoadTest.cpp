@@ -46,7 +46,7 @@ TEST_F(ObjectsLoad, FillsSlotsPlacesMarkersAndShowsUnsetPositionsAsZero) {
     EXPECT_EQ(find<QLabel>("Label3")->text(), "Item: Teleportation");
     EXPECT_TRUE(shows("items", "items/A.bmp"));
     EXPECT_TRUE(shows("selit", "items/A.bmp"));
-    EXPECT_EQ(text("Edit4"), "0") << "loading leaves the picker";
+    EXPECT_EQ(text("Edit4"), "10") << "the arrows step on from the item loaded";
     const char* ids[] = {"1A", "3", "0", "F"};
     const char* pictures[] = {"enemyes/1A.bmp", "enemyes/3.bmp", "enemyes/0.bmp", "enemyes/F.bmp"};
     const char* big[] = {"Enemy1", "Enemy2", "Enemy3", "Enemy4"};
