@@ -119,16 +119,22 @@ int OpenForWriting(const std::string& path, int flags, OutputFile::PipeReader pi
     return fd;
 }
 
-// The old file's owner where the system permits: a user who may not give a file away still
-// keeps its group when it is one of theirs.
+// Refused (EPERM) to a user who may not give a file away, and EINVAL for an owner that a user
+// namespace cannot name: the file is then theirs, as a plain write by them would leave it.
+bool OwnerRefused(int error) {
+    return error == EPERM || error == EINVAL;
+}
+
+// The old file's owner where the system permits; a user who may not give a file away still keeps
+// its group when it is one of theirs.
 void TakeOwner(int fd, const struct stat& existing) {
     if (::fchown(fd, existing.st_uid, existing.st_gid) == 0) {
         return;
     }
-    if (errno != EPERM) {
+    if (!OwnerRefused(errno)) {
         Fail(errno);
     }
-    if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0 && errno != EPERM) {
+    if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0 && !OwnerRefused(errno)) {
         Fail(errno);
     }
 }

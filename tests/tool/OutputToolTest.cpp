@@ -183,6 +183,18 @@ TEST_F(OutputTool, PipesDevicesAndStandardOutputAreWrittenDirectly) {
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, expected) << output.toStdString();
     }
+    // Standard output appended to a file by the caller: the tool adds to it, as the shell's >>
+    // asks, instead of putting a file of its own in its place.
+    const fs::path log = folder_.file("log.txt");
+    WriteFileBytes(log, {'o', 'l', 'd', '\n'});
+    QProcess appending;
+    appending.setStandardOutputFile(Arg(log), QIODevice::Append);
+    appending.start(QStringLiteral(DUNMORA_TOOL_PATH),
+                    {"export-map", Arg(image_), "5", "/dev/stdout"});
+    appending.waitForFinished(-1);
+    EXPECT_EQ(appending.exitCode(), 0) << appending.readAllStandardError().toStdString();
+    EXPECT_EQ(FileText(log), "old\n" + expected);
+
     const auto discarded = RunTool({"export-map", Arg(image_), "5", "/dev/null"});
     EXPECT_EQ(discarded.exitCode, 0) << discarded.err;
     EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
