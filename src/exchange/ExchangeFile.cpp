@@ -2,11 +2,26 @@
 
 #include "rom/WholeFile.h"
 
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kTooLarge = "The file is too large to be an exchange file";
+
+} // namespace
+
 std::string ReadExchangeFile(const std::string& path) {
-    return ReadRegularFile(path, kMaxExchangeFileSize,
-                           "The file is too large to be an exchange file");
+    return ReadRegularFile(path, kMaxExchangeFileSize, kTooLarge);
+}
+
+std::string ReadExchangeStream(const std::string& path) {
+    return ReadWholeFile(path, kMaxExchangeFileSize, kTooLarge);
+}
+
+std::string ReadExchangeStandardInput() {
+    return ReadWholeDescriptor(STDIN_FILENO, kMaxExchangeFileSize, kTooLarge);
 }
 
 void WriteExchangeFile(const std::string& path, std::string_view bytes) {
-    WriteWholeFile(path, bytes);
+    WriteWholeFile(path, bytes, OutputFile::PipeReader::Required);
 }

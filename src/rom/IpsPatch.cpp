@@ -266,6 +266,19 @@ std::vector<std::uint8_t> ApplyIpsPatch(const std::vector<std::uint8_t>& image,
     RequireAddressable(image, "image");
     RequireAddressable(patch, "patch");
     const ParsedPatch parsed = ParsePatch(patch);
+    // Measured before anything is built: a record near the last offset would make an image that
+    // no other part of the editor or the tool accepts.
+    std::size_t resultSize = image.size();
+    for (const Record& record : parsed.records) {
+        resultSize = std::max(resultSize, record.offset + record.size);
+    }
+    if (parsed.truncateTo) {
+        resultSize = std::min(resultSize, *parsed.truncateTo);
+    }
+    if (resultSize > kMaxIpsInputSize) {
+        throw EditorError("The patch makes a " + std::to_string(resultSize) +
+                          "-byte image; the editor handles at most 16 MiB (16777216 bytes)");
+    }
     std::vector<std::uint8_t> result = image;
     for (const Record& record : parsed.records) {
         const std::size_t end = record.offset + record.size;

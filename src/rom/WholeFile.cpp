@@ -4,9 +4,12 @@
 #include "rom/FileErrorText.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -33,15 +36,107 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-// The mode a plain create would give: the old file's, else what the umask allows.
-mode_t ModeForTarget(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-        return status.st_mode & 07777;
-    }
+// What a plain create would give.
+mode_t ModeForNewFile() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+bool LiesInProc(const std::string& path) {
+    struct statfs system {};
+    return ::statfs(FolderOf(path).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+std::string LinkText(const std::string& link) {
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(link.c_str(), text, sizeof text);
+    if (length < 0) {
+        Fail(errno);
+    }
+    if (static_cast<std::size_t>(length) == sizeof text) {
+        Fail(ENAMETOOLONG);
+    }
+    return {text, static_cast<std::size_t>(length)};
+}
+
+struct FinalTarget {
+    std::string path;
+    // A link of the kernel's own (/dev/stdout leads through /proc/self/fd/1) names an open file
+    // rather than a place: its text may be "pipe:[...]" or a name the file no longer has.
+    bool throughKernelLink = false;
+};
+
+// Follows the symlinks by their text, so that the file a link names gets the new contents and a
+// link whose target is still to be made leads to where it is to be made.
+FinalTarget FollowLinks(const std::string& path) {
+    // As many links as the system itself follows in one name.
+    constexpr int kMaxLinks = 40;
+    FinalTarget target{path};
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat status {};
+        if (::lstat(target.path.c_str(), &status) != 0) {
+            if (errno == ENOENT) {
+                return target;
+            }
+            Fail(errno);
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            return target;
+        }
+        if (LiesInProc(target.path)) {
+            target.throughKernelLink = true;
+            return target;
+        }
+        const std::string text = LinkText(target.path);
+        target.path = text.starts_with('/') ? text : FolderOf(target.path) + text;
+    }
+    Fail(ELOOP);
+}
+
+int OpenForWriting(const std::string& path, int flags, OutputFile::PipeReader pipeReader) {
+    // Without O_NOCTTY a terminal named here could become the program's controlling terminal.
+    flags |= O_WRONLY | O_NOCTTY | O_CLOEXEC;
+    if (pipeReader == OutputFile::PipeReader::Required) {
+        flags |= O_NONBLOCK;
+    }
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), flags);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENXIO && pipeReader == OutputFile::PipeReader::Required) {
+            throw EditorError("No program reads from the pipe");
+        }
+        Fail(errno);
+    }
+    // Writes wait for a slow reader rather than fail as if the pipe were broken.
+    const int current = ::fcntl(fd, F_GETFL);
+    if (current < 0 || ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK) != 0) {
+        CloseKeepingError(fd);
+        Fail(errno);
+    }
+    return fd;
+}
+
+// Refused (EPERM) to a user who may not give a file away, and EINVAL for an owner that a user
+// namespace cannot name: the file is then theirs, as a plain write by them would leave it.
+bool OwnerRefused(int error) {
+    return error == EPERM || error == EINVAL;
+}
+
+// The old file's owner where the system permits; a user who may not give a file away still keeps
+// its group when it is one of theirs.
+void TakeOwner(int fd, const struct stat& existing) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0) {
+        return;
+    }
+    if (!OwnerRefused(errno)) {
+        Fail(errno);
+    }
+    if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0 && !OwnerRefused(errno)) {
+        Fail(errno);
+    }
 }
 
 void WriteAll(int fd, std::string_view bytes) {
@@ -133,59 +228,111 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
     return ReadAll(file.fd(), maxSize, tooLargeMessage);
 }
 
-FileBeside::FileBeside(const std::string& target, std::string_view bytes) : target_(target) {
-    RequireValidName(target);
-    std::string pattern = FolderOf(target) + ".dunmora-XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
+std::string ReadWholeDescriptor(int fd, std::size_t maxSize, const char* tooLargeMessage) {
+    return ReadAll(fd, maxSize, tooLargeMessage);
+}
+
+OutputFile::OutputFile(const std::string& path, PipeReader pipeReader) {
+    RequireValidName(path);
+    struct stat status {};
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) {
+        Fail(errno);
+    }
+    if (exists && S_ISDIR(status.st_mode)) {
+        Fail(EISDIR);
+    }
+    if (exists && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
+        fd_ = OpenForWriting(path, 0, pipeReader);
+        return;
+    }
+    if (exists && !S_ISREG(status.st_mode)) {
+        throw EditorError("Not a regular file: a socket or a block device cannot be written");
+    }
+    const FinalTarget target = FollowLinks(path);
+    if (target.throughKernelLink) {
+        // The file the program was handed (a shell's > or >>): after what it already holds.
+        fd_ = OpenForWriting(path, O_APPEND, pipeReader);
+        return;
+    }
+    std::string pattern = FolderOf(target.path) + ".dunmora-XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         Fail(errno);
     }
-    path_ = pattern;
+    kind_ = Kind::Replacing;
+    temporary_ = pattern;
+    target_ = target.path;
     // A constructor that throws runs no destructor, so the file is removed here.
     try {
-        if (::fchmod(fd_, ModeForTarget(target)) != 0) {
+        if (exists) {
+            TakeOwner(fd_, status);
+        }
+        // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+        if (::fchmod(fd_, exists ? status.st_mode & 07777 : ModeForNewFile()) != 0) {
             Fail(errno);
         }
-        WriteAll(fd_, bytes);
     } catch (...) {
-        discard();
+        abandon();
         throw;
     }
 }
 
-FileBeside::~FileBeside() {
-    discard();
+OutputFile OutputFile::StandardOutput() {
+    return OutputFile(Kind::Borrowed, STDOUT_FILENO);
 }
 
-void FileBeside::discard() noexcept {
-    if (fd_ >= 0) {
-        CloseKeepingError(fd_);
-        fd_ = -1;
-    }
-    if (!path_.empty()) {
-        const int keep = errno;
-        ::unlink(path_.c_str());
-        errno = keep;
-        path_.clear();
-    }
+OutputFile::~OutputFile() {
+    abandon();
 }
 
-void FileBeside::ReplaceTarget() {
-    if (::fsync(fd_) != 0) {
-        Fail(errno);
+void OutputFile::write(std::string_view bytes) {
+    if (fd_ < 0) {
+        Fail(EBADF);
+    }
+    WriteAll(fd_, bytes);
+}
+
+void OutputFile::commit() {
+    if (fd_ < 0) {
+        Fail(EBADF);
     }
     const int fd = fd_;
+    if (kind_ == Kind::Borrowed) {
+        fd_ = -1;
+        return;
+    }
+    if (kind_ == Kind::Replacing && ::fsync(fd) != 0) {
+        Fail(errno);
+    }
     fd_ = -1;
     if (::close(fd) != 0) {
         Fail(errno);
     }
-    if (::rename(path_.c_str(), target_.c_str()) != 0) {
-        Fail(errno);
+    if (kind_ == Kind::Replacing) {
+        if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+            Fail(errno);
+        }
+        temporary_.clear();
     }
-    path_.clear();
 }
 
-void WriteWholeFile(const std::string& path, std::string_view bytes) {
-    FileBeside file(path, bytes);
-    file.ReplaceTarget();
+void OutputFile::abandon() noexcept {
+    const int keep = errno;
+    if (fd_ >= 0 && kind_ != Kind::Borrowed) {
+        ::close(fd_);
+    }
+    fd_ = -1;
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+    errno = keep;
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes,
+                    OutputFile::PipeReader pipeReader) {
+    OutputFile file(path, pipeReader);
+    file.write(bytes);
+    file.commit();
 }

@@ -1,8 +1,7 @@
-// Files other than the image (exchange files, patches, pictures of the world) and the image
-// itself when a program without a window changes it are read whole and written whole: a new
-// file is written beside its target and takes the target's place only when every byte is on
-// disk, so a full disk or a failing write never leaves half a file in place of a good one.
-// Failures carry the same texts as the image's.
+// Files other than the image (exchange files, patches, pictures of the world) are read whole and
+// written whole: a new or replaced file is written beside its target and takes the target's place
+// only when every byte is on disk, so a full disk or a failing write never leaves half a file in
+// place of a good one. Failures carry the same texts as the image's.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +9,8 @@
 #include <string_view>
 
 // The whole file, opened for reading only. EditorError with the file error texts, or with
-// tooLargeMessage for a file larger than maxSize (the file is never read past that).
+// tooLargeMessage for a file larger than maxSize (the file is never read past that). A pipe or a
+// device is read to its end, waiting for its writer as any command reading from a pipe does.
 std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
                           const char* tooLargeMessage);
 
@@ -21,27 +21,50 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
 std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
                             const char* tooLargeMessage);
 
-// A file beside a target, holding given bytes, with the target's permissions (or those a plain
-// create would give). Removed when it goes out of scope, unless it has taken the target's place.
-class FileBeside {
-public:
-    FileBeside(const std::string& target, std::string_view bytes);
-    ~FileBeside();
-    FileBeside(const FileBeside&) = delete;
-    FileBeside& operator=(const FileBeside&) = delete;
+// As ReadWholeFile, from an open descriptor (standard input, an image opened for editing), from
+// where it stands to its end.
+std::string ReadWholeDescriptor(int fd, std::size_t maxSize, const char* tooLargeMessage);
 
-    // Where the bytes are, for a writer that changes them before they take the target's place.
-    const std::string& path() const { return path_; }
-    // Puts the file, with everything written into it meanwhile, on disk and in the target's place.
-    void ReplaceTarget();
+// One output, written in chunks as its maker produces them. What the path names after its
+// symlinks decides how:
+// - a regular file, or nothing yet: the bytes go to a temporary file in the final target's own
+//   folder, which is given the old file's permissions (and owner, where the system permits) and
+//   is renamed over the target by commit, so links keep pointing at the new contents;
+// - a FIFO or a character device (a pipe of the shell, /dev/null, a terminal), or what a link of
+//   the kernel's own (/dev/stdout, /dev/fd/N) leads to: written directly, as standard output is;
+// - a folder, a socket or a block device: refused before anything is written.
+// Every write is checked; EditorError with the file error texts. Without commit (a failed write,
+// an exception in the maker) a temporary file is removed and the target stays as it was.
+class OutputFile {
+public:
+    // A FIFO that no program reads yet: a command waits for its reader as any command writing
+    // into a pipe does; a window must not hang, so it refuses.
+    enum class PipeReader { Wait, Required };
+
+    explicit OutputFile(const std::string& path, PipeReader pipeReader = PipeReader::Wait);
+    // The program's standard output, written directly; closing it is the program's last act.
+    static OutputFile StandardOutput();
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void write(std::string_view bytes);
+    // Makes the output take the target's place; a temporary file is on disk before it does.
+    void commit();
 
 private:
-    void discard() noexcept;
+    enum class Kind { Replacing, Direct, Borrowed };
 
-    std::string target_;
-    std::string path_;
+    OutputFile(Kind kind, int fd) : kind_(kind), fd_(fd) {}
+    void abandon() noexcept;
+
+    Kind kind_ = Kind::Direct;
     int fd_ = -1;
+    std::string temporary_;
+    std::string target_;
 };
 
-// Creates or replaces the file whole; on failure the old file, if any, stays as it was.
-void WriteWholeFile(const std::string& path, std::string_view bytes);
+// Creates or replaces the file whole, or writes it into a pipe or device, as OutputFile does;
+// on failure an old regular file stays as it was.
+void WriteWholeFile(const std::string& path, std::string_view bytes,
+                    OutputFile::PipeReader pipeReader = OutputFile::PipeReader::Wait);

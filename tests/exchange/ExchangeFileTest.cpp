@@ -106,3 +106,36 @@ TEST(ExchangeFile, AnythingButARegularFileIsRefusedWithoutWaiting) {
         EXPECT_EQ(ErrorOf([&] { ReadExchangeFile(other.string()); }), kNotARegularFile) << other;
     }
 }
+
+// The window writes what a link names, and into a pipe only while a program reads it: waiting for
+// a reader would hang the window. Should the write wait all the same, the test reads to end it.
+TEST(ExchangeFile, ALinksTargetIsReplacedAndAPipeIsWrittenOnlyWithAReader) {
+    TempFolder folder;
+    const auto target = folder.file("target.map");
+    WriteFileBytes(target, {'o', 'l', 'd'});
+    const auto link = folder.file("link.map");
+    std::filesystem::create_symlink("target.map", link);
+    WriteExchangeFile(link.string(), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadText(target), "new");
+
+    const auto fifo = folder.file("pipe.map");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto writing = std::async(std::launch::async, [&] {
+        return ErrorOf([&] { WriteExchangeFile(fifo.string(), "x"); });
+    });
+    if (writing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ::close(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the open waited for a reader";
+    }
+    EXPECT_EQ(writing.get(), "No program reads from the pipe");
+
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    WriteExchangeFile(fifo.string(), "read");
+    char received[8] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 4);
+    ::close(reader);
+    EXPECT_EQ(std::string(received), "read");
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+}

@@ -171,4 +171,35 @@ TEST(IpsPatch, InputsOver16MiBAreRefused) {
               std::string::npos);
 }
 
+TEST(IpsPatch, ResultsOver16MiBAreRefusedAndTheLimitItselfIsKept) {
+    // A record at 0xFFFFF0 of `size` bytes, or a run of `size` bytes, then the footer.
+    auto recordAtLastPage = [](std::size_t size, bool run, const Bytes& footer = {}) {
+        Bytes patch = Text("PATCH");
+        patch.insert(patch.end(), {0xFF, 0xFF, 0xF0});
+        const auto high = static_cast<std::uint8_t>(size >> 8);
+        const auto low = static_cast<std::uint8_t>(size);
+        if (run) {
+            patch.insert(patch.end(), {0, 0, high, low, 0xAB});
+        } else {
+            patch.insert(patch.end(), {high, low});
+            patch.insert(patch.end(), size, 0xAB);
+        }
+        const Bytes end = Text("EOF");
+        patch.insert(patch.end(), end.begin(), end.end());
+        patch.insert(patch.end(), footer.begin(), footer.end());
+        return patch;
+    };
+    const Bytes image(16, 0);
+    for (const bool run : {false, true}) {
+        EXPECT_NE(ErrorOf([&] {
+                      ApplyIpsPatch(image, recordAtLastPage(0x20, run));
+                  }).find("makes a 16777232-byte image; the editor handles at most 16 MiB"),
+                  std::string::npos);
+        EXPECT_EQ(ApplyIpsPatch(image, recordAtLastPage(0x10, run)).size(), kMaxIpsInputSize);
+    }
+    // The truncation size after "EOF" brings a long result back within the limit.
+    EXPECT_EQ(ApplyIpsPatch(image, recordAtLastPage(0xFFFF, true, {0x00, 0x00, 0x20})).size(),
+              0x20u);
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "batch/ImageFile.h"
 #include "exchange/ExchangeFile.h"
+#include "rom/FileErrorText.h"
 #include "rom/RegionMap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
 
 CommandLine::CommandLine(const QString& command, const QString& description) : command_(command) {
@@ -79,8 +81,37 @@ std::vector<std::uint8_t> ReadInputFile(const QString& path) {
     return OnFile(path, [&] { return ReadImageFile(LocalPath(path)); });
 }
 
+namespace {
+
+const QString kStandardStream = QStringLiteral("-");
+
+} // namespace
+
+std::string ReadImportFile(const QString& path) {
+    if (path == kStandardStream) {
+        return OnFile(QStringLiteral("standard input"), [] { return ReadExchangeStandardInput(); });
+    }
+    return OnFile(path, [&] { return ReadExchangeStream(LocalPath(path)); });
+}
+
+void WriteOutput(const QString& path, const std::function<void(OutputFile&)>& produce) {
+    if (path == kStandardStream) {
+        OnFile(QStringLiteral("standard output"), [&] {
+            OutputFile output = OutputFile::StandardOutput();
+            produce(output);
+            output.commit();
+        });
+        return;
+    }
+    OnFile(path, [&] {
+        OutputFile output(LocalPath(path));
+        produce(output);
+        output.commit();
+    });
+}
+
 void WriteOutputFile(const QString& path, const std::string& bytes) {
-    OnFile(path, [&] { WriteExchangeFile(LocalPath(path), bytes); });
+    WriteOutput(path, [&](OutputFile& output) { output.write(bytes); });
 }
 
 void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
@@ -88,8 +119,18 @@ void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes
 }
 
 void PrintOut(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        throw EditorError("standard output: " + FileErrorText(errno));
+    }
+}
+
+int CloseStandardOutput(int status) {
+    if (std::fclose(stdout) != 0) {
+        PrintError(std::string(kToolName) + ": standard output: " + FileErrorText(errno) + "\n");
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 void PrintError(const std::string& text) {

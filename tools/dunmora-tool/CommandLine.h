@@ -3,12 +3,14 @@
 #pragma once
 
 #include "rom/EditorError.h"
+#include "rom/WholeFile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,7 +57,12 @@ int NumberArgument(const QString& text, const QString& what, int low, int high);
 std::string LocalPath(const QString& path);
 // The file's bytes; EditorError with the file's name in front of the reason.
 std::vector<std::uint8_t> ReadInputFile(const QString& path);
-// Whole or not at all: a failing write leaves an existing file as it was.
+// A file to import: "-" is standard input, and a pipe or device is read to its end.
+std::string ReadImportFile(const QString& path);
+// Hands produce the output to write its bytes into, then makes the output take its target's place
+// (OutputFile): whole or not at all for a file, so a failing write leaves an existing file as it
+// was. "-" is standard output. EditorError with the output's name in front of the reason.
+void WriteOutput(const QString& path, const std::function<void(OutputFile&)>& produce);
 void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes);
 void WriteOutputFile(const QString& path, const std::string& bytes);
 
@@ -69,8 +76,12 @@ auto OnFile(const QString& path, Operation operation) -> decltype(operation()) {
     }
 }
 
+// Standard output: EditorError when a write or the flush fails (a full disk, /dev/full), so that
+// no report is cut short unnoticed. The program closes it last (CloseStandardOutput).
 void PrintOut(const std::string& text);
 void PrintError(const std::string& text);
+// The exit status after standard output is closed: 1 with a message when the close fails.
+int CloseStandardOutput(int status);
 
 // Where the pictures are looked up: --pictures DIR, else the current directory, as the editor
 // finds them relative to its start directory.

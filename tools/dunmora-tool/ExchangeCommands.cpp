@@ -2,7 +2,6 @@
 #include "Commands.h"
 #include "batch/ImageFile.h"
 #include "batch/ImageReport.h"
-#include "exchange/ExchangeFile.h"
 #include "exchange/ScreenExchange.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -57,8 +56,7 @@ int Import(const ScreenTarget& target,
                           " holds the end-screen routine, which an import would overwrite; "
                           "move the end screen first (set-end)");
     }
-    const std::string file =
-        OnFile(target.filePath, [&] { return ReadExchangeFile(LocalPath(target.filePath)); });
+    const std::string file = ReadImportFile(target.filePath);
     const ScreenRecord record = OnFile(target.filePath, [&] { return convert(current, file); });
     OnFile(target.imagePath, [&] {
         EditImageFile(LocalPath(target.imagePath), [&](RomImage& rom) {
@@ -75,7 +73,8 @@ int RunExportMap(const QStringList& arguments) {
         QStringLiteral("export-map"),
         QStringLiteral("Write screen N's %1 tile codes as a map file, as Export map does.")
             .arg(ScreenRecord::kTileCount),
-        QStringLiteral("The map file to write (replaced whole)."), arguments);
+        QStringLiteral("The map file to write (replaced whole); - for standard output."),
+        arguments);
     return target ? Export(*target, ExportScreenMap) : 0;
 }
 
@@ -84,7 +83,7 @@ int RunImportMap(const QStringList& arguments) {
         QStringLiteral("import-map"),
         QStringLiteral("Save a map file's tile codes into screen N, as Import map does. Every "
                        "cell is converted first: a bad file changes nothing."),
-        QStringLiteral("The map file to read."), arguments);
+        QStringLiteral("The map file to read; - for standard input."), arguments);
     return target ? Import(*target, ImportScreenMap) : 0;
 }
 
@@ -93,7 +92,8 @@ int RunExportTpie(const QStringList& arguments) {
         QStringLiteral("export-tpie"),
         QStringLiteral("Write screen N's message, palettes, item and enemies as a TPIE file, as "
                        "Export T/P/I/E does."),
-        QStringLiteral("The TPIE file to write (replaced whole)."), arguments);
+        QStringLiteral("The TPIE file to write (replaced whole); - for standard output."),
+        arguments);
     return target ? Export(*target, ExportScreenTpie) : 0;
 }
 
@@ -102,6 +102,6 @@ int RunImportTpie(const QStringList& arguments) {
         QStringLiteral("import-tpie"),
         QStringLiteral("Save a TPIE file into screen N, as Import T/P/I/E does. Every field is "
                        "converted first: a bad file changes nothing."),
-        QStringLiteral("The TPIE file to read."), arguments);
+        QStringLiteral("The TPIE file to read; - for standard input."), arguments);
     return target ? Import(*target, ImportScreenTpie) : 0;
 }

@@ -27,8 +27,8 @@ const PatchFormat kIps{
                    "EDITED\n"
                    "  ips apply IMAGE PATCH OUT            IMAGE with PATCH applied, written to "
                    "OUT\n\n"
-                   "Inputs over 16 MiB are refused. A malformed patch is refused before anything "
-                   "is written."),
+                   "Inputs over 16 MiB are refused, and so is a patch that would make a larger "
+                   "image. A malformed patch is refused before anything is written."),
     QStringLiteral("Write the IPS patch that turns ORIGINAL into EDITED. Identical images give the "
                    "8-byte empty patch."),
     QStringLiteral("Write IMAGE with the IPS patch applied to OUT. IMAGE is not changed unless OUT "

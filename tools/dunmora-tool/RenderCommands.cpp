@@ -3,8 +3,8 @@
 #include "ScreenPainter.h"
 #include "rom/RegionMap.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,16 +17,18 @@ QCommandLineOption ScaleOption() {
 }
 
 void SavePng(const QString& path, const QImage& image) {
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
+    // Encoded in memory, so that only the output writer meets the disk and its failures.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "png");
     // The fastest compression that still compresses: a world picture has 6 million pixels, and
     // the flat tiles compress well anyway.
     writer.setQuality(80);
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        throw EditorError(path.toStdString() + ": " + reason.toStdString());
+    if (!writer.write(image)) {
+        throw EditorError(path.toStdString() + ": the picture cannot be encoded as PNG: " +
+                          writer.errorString().toStdString());
     }
+    WriteOutputFile(path, encoded.data().toStdString());
 }
 
 } // namespace

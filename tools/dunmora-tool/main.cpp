@@ -93,9 +93,8 @@ void QuietQtNotices(QtMsgType type, const QMessageLogContext&, const QString& me
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+// The whole run but for the close of standard output.
+int RunTool(int argc, char* argv[]) {
     qInstallMessageHandler(QuietQtNotices);
     const Command* command = argc > 1 ? FindCommand(argv[1]) : nullptr;
     std::unique_ptr<QCoreApplication> application;
@@ -137,4 +136,19 @@ int main(int argc, char* argv[]) {
         PrintError(std::string(kToolName) + " " + command->name + ": " + error.what() + "\n");
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int status = 0;
+    try {
+        status = RunTool(argc, argv);
+    } catch (const EditorError& error) {
+        // Only the tool's own help and version come this far: a command's failures stop in
+        // RunTool with the command's name.
+        PrintError(std::string(kToolName) + ": " + error.what() + "\n");
+        status = 1;
+    }
+    return CloseStandardOutput(status);
 }
