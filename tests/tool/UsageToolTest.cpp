@@ -11,6 +11,7 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
     const QString image = Arg(folder.file("Dunmora.nes"));
     demo::WriteDemoImage(image.toStdString());
     const QString out = Arg(folder.file("out.png"));
+    const QString nowhere = Arg(folder.file("nonexistent"));
     const std::vector<QStringList> cases = {
         {},
         {"frobnicate"},
@@ -30,6 +31,12 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
         {"bps", "create", image, image},
         {"validate"},
         {"play", image, "--screen", "129", "--emulator", "true"},
+        // A folder that is not there would only give placeholders or unchecked tiles.
+        {"render", image, "5", out, "--pictures", nowhere},
+        {"render-world", image, out, "--pictures", nowhere},
+        {"info", image, "--pictures", nowhere},
+        {"validate", image, "--pictures", nowhere},
+        {"render", image, "5", out, "--pictures", image},
     };
     for (const QStringList& arguments : cases) {
         const auto result = RunTool(arguments);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -101,6 +102,13 @@ QCommandLineOption PicturesOption() {
 }
 
 QString PicturesFolder(const CommandLine& line) {
-    return line.isSet(QStringLiteral("pictures")) ? line.value(QStringLiteral("pictures"))
-                                                  : QDir::currentPath();
+    if (!line.isSet(QStringLiteral("pictures"))) {
+        return QDir::currentPath();
+    }
+    // A mistyped folder would pass every tile unchecked, or paint only placeholders, on every run.
+    const QString folder = line.value(QStringLiteral("pictures"));
+    if (!QFileInfo(folder).isDir()) {
+        throw UsageError("--pictures: no folder \"" + folder.toStdString() + "\"");
+    }
+    return folder;
 }

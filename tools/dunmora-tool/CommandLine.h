@@ -71,6 +71,6 @@ void PrintOut(const std::string& text);
 void PrintError(const std::string& text);
 
 // Where the pictures are looked up: --pictures DIR, else the current directory, as the editor
-// finds them relative to its start directory.
+// finds them relative to its start directory. UsageError when DIR is not a folder.
 QCommandLineOption PicturesOption();
 QString PicturesFolder(const CommandLine& line);

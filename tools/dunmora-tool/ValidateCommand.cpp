@@ -3,7 +3,6 @@
 #include "ReportJson.h"
 #include "batch/ImageReport.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -41,10 +40,6 @@ int RunValidate(const QStringList& arguments) {
         return 0;
     }
     const QString pictures = PicturesFolder(line);
-    // A mistyped folder would pass every tile unchecked on every commit.
-    if (line.isSet(QStringLiteral("pictures")) && !QFileInfo(pictures).isDir()) {
-        throw UsageError("--pictures: no folder \"" + pictures.toStdString() + "\"");
-    }
     const QString imagePath = line.positional(0);
     const ImageReport report =
         BuildImageReport(ReadInputFile(imagePath), std::filesystem::path(LocalPath(pictures)));
@@ -72,24 +67,28 @@ int RunValidate(const QStringList& arguments) {
         }
         PrintOut(QJsonDocument(QJsonObject{{"image", imagePath},
                                            {"clean", findings.empty()},
+                                           {"picturesChecked", notes.empty()},
                                            {"findings", found},
                                            {"notes", told}})
                      .toJson()
                      .toStdString());
     } else {
-        for (const Finding& note : notes) {
-            PrintError(std::string(kToolName) + " validate: note: " + note.text + "\n");
-        }
+        // "clean" only when everything was looked at: a run without pictures must not read as
+        // one that found every tile in order.
         std::string text = imagePath.toStdString() + ": ";
         if (findings.empty()) {
-            text += "clean\n";
+            text += notes.empty() ? "clean\n" : "no findings, but not everything was checked\n";
         } else {
             text += std::to_string(findings.size()) +
-                    (findings.size() == 1 ? " finding\n" : " findings\n");
-            for (const Finding& finding : findings) {
-                text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
-                        "\n    " + finding.text + "\n";
-            }
+                    (findings.size() == 1 ? " finding" : " findings") +
+                    (notes.empty() ? "\n" : "; not everything was checked\n");
+        }
+        for (const Finding& note : notes) {
+            text += "    " + note.text + "\n";
+        }
+        for (const Finding& finding : findings) {
+            text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
+                    "\n    " + finding.text + "\n";
         }
         PrintOut(text);
     }
