@@ -49,6 +49,61 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("s.map")));
 }
 
+TEST(ToolUsage, MessagesSayWhatIsWrongAndHowToMendIt) {
+    TempFolder folder;
+    const QString image = Arg(folder.file("Dunmora.nes"));
+    demo::WriteDemoImage(image.toStdString());
+    const QString edited = Arg(folder.file("edited.nes"));
+    auto bytes = demo::MakeDemoImage();
+    bytes[100] ^= 1;
+    WriteFileBytes(folder.file("edited.nes"), bytes);
+    const QString ips = Arg(folder.file("edit.ips"));
+    const QString bps = Arg(folder.file("edit.bps"));
+    ASSERT_EQ(RunTool({"ips", "create", image, edited, ips}).exitCode, 0);
+    ASSERT_EQ(RunTool({"bps", "create", image, edited, bps}).exitCode, 0);
+    const QString out = Arg(folder.file("out.nes"));
+    const QString aFolder = Arg(folder.path());
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"set-start", image, "-1"},
+         2,
+         "N: the screen must be a whole number from 1 to 128, not \"-1\""},
+        {{"export-map", image, "-5", out}, 2, "the screen must be a whole number from 1 to 128"},
+        {{"play", image, "--screen", "-3", "--emulator", "true"},
+         2,
+         "--screen: the screen must be a whole number from 1 to 128, not \"-3\""},
+        {{"export-map", image, "5", out, "--pictures", aFolder},
+         2,
+         "export-map has no option --pictures (its options: --help)"},
+        {{"info", image, "--help-all"}, 2, "info has no option --help-all"},
+        {{"set-start", image}, 2, "set-start expects IMAGE N, but 1 argument was given"},
+        {{"info", image, image}, 2, "info expects IMAGE, but 2 arguments were given"},
+        {{"info", aFolder}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"set-start", aFolder, "5"}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"ips", "apply", ips, image, out},
+         1,
+         ips.toStdString() +
+             ", given as IMAGE, begins as an IPS patch does: the order is dunmora-tool ips "
+             "apply IMAGE PATCH OUT"},
+        {{"bps", "apply", bps, image, out},
+         1,
+         ", given as IMAGE, begins as a BPS patch does: the order is dunmora-tool bps apply "
+         "IMAGE PATCH OUT"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunTool(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.nes")));
+    EXPECT_EQ(ReadFileBytes(folder.file("Dunmora.nes")), demo::MakeDemoImage());
+}
+
 TEST(ToolUsage, EveryCommandHasHelp) {
     const auto tool = RunTool({"--help"});
     EXPECT_EQ(tool.exitCode, 0);
@@ -60,6 +115,7 @@ TEST(ToolUsage, EveryCommandHasHelp) {
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_NE(help.out.find(std::string("Usage: dunmora-tool ") + command), std::string::npos)
             << help.out;
+        EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << help.out;
     }
     EXPECT_EQ(RunTool({"ips", "apply", "--help"}).exitCode, 0);
     const auto version = RunTool({"--version"});

@@ -9,10 +9,29 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+namespace {
+
+const QRegularExpression& NegativeNumber() {
+    static const QRegularExpression pattern(QStringLiteral("^-[0-9]+$"));
+    return pattern;
+}
+
+// Stands before a negative number while the parser runs, so that it is taken as an argument.
+constexpr QChar kNegativeMark = u'\uE000';
+
+std::string ArgumentCount(qsizetype count) {
+    return std::to_string(count) + (count == 1 ? " argument was" : " arguments were");
+}
+
+} // namespace
+
 CommandLine::CommandLine(const QString& command, const QString& description) : command_(command) {
     parser_.setApplicationDescription(description);
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addHelpOption();
+    // Not the parser's own help option: that also offers --help-all, which would show Qt's
+    // options, none of which a command takes.
+    addOption({{QStringLiteral("h"), QStringLiteral("help")},
+               QStringLiteral("Show this help and exit.")});
 }
 
 void CommandLine::addPositional(const QString& name, const QString& description) {
@@ -23,12 +42,48 @@ void CommandLine::addPositional(const QString& name, const QString& description)
 
 void CommandLine::addOption(const QCommandLineOption& option) {
     parser_.addOption(option);
+    optionNames_.append(QStringLiteral("--") + option.names().constLast());
+    if (!option.valueName().isEmpty()) {
+        for (const QString& name : option.names()) {
+            valueOptions_.append(name);
+        }
+    }
+}
+
+// "set-start img -1" means screen -1, not an option "1": a negative number where an argument
+// can stand is marked as an argument, unless it is the value of the option before it.
+QStringList CommandLine::markNegativeNumbers(const QStringList& arguments) const {
+    QStringList marked;
+    bool valueNext = false;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && !valueNext && NegativeNumber().match(argument).hasMatch()) {
+            marked.append(kNegativeMark + argument);
+            continue;
+        }
+        optionsEnded |= argument == QLatin1String("--");
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-'))) {
+            name.remove(0, 1);
+        }
+        valueNext = !valueNext && !optionsEnded && argument.startsWith(QLatin1Char('-')) &&
+                    !argument.contains(QLatin1Char('=')) && valueOptions_.contains(name);
+        marked.append(argument);
+    }
+    return marked;
 }
 
 bool CommandLine::parse(const QStringList& arguments) {
     // The parser skips the first argument as the program's name.
-    if (!parser_.parse(QStringList{QString::fromLatin1(kToolName)} + arguments)) {
-        throw UsageError(parser_.errorText().toStdString());
+    if (!parser_.parse(QStringList{QString::fromLatin1(kToolName)} +
+                       markNegativeNumbers(arguments))) {
+        const QStringList unknown = parser_.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            throw UsageError(parser_.errorText().toStdString());
+        }
+        throw UsageError(
+            command_.toStdString() + " has no option --" + unknown.constFirst().toStdString() +
+            " (its options: " + optionNames_.join(QStringLiteral(", ")).toStdString() + ")");
     }
     if (parser_.isSet(QStringLiteral("help"))) {
         // The parser names the program by the path it was started with.
@@ -39,11 +94,14 @@ bool CommandLine::parse(const QStringList& arguments) {
         PrintOut(help.toStdString());
         return false;
     }
-    positionals_ = parser_.positionalArguments();
+    positionals_.clear();
+    for (const QString& argument : parser_.positionalArguments()) {
+        positionals_.append(argument.startsWith(kNegativeMark) ? argument.mid(1) : argument);
+    }
     if (positionals_.size() != positionalCount_) {
         throw UsageError(command_.toStdString() + " expects " +
                          positionalNames_.join(QLatin1Char(' ')).toStdString() + ", but " +
-                         std::to_string(positionals_.size()) + " arguments were given");
+                         ArgumentCount(positionals_.size()) + " given");
     }
     return true;
 }
@@ -64,11 +122,25 @@ int NumberArgument(const QString& text, const QString& what, int low, int high) 
 }
 
 std::int32_t ScreenArgument(const QString& text, const QString& what) {
-    return NumberArgument(text, what, 1, 128);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > 128) {
+        throw UsageError(what.toStdString() +
+                         ": the screen must be a whole number from 1 to 128, " + "not \"" +
+                         text.toStdString() + "\"");
+    }
+    return value;
 }
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+std::string FileFailure(const QString& path, const std::string& reason) {
+    if (QFileInfo(path).isDir()) {
+        return path.toStdString() + ": is a folder, not a file";
+    }
+    return path.toStdString() + ": " + reason;
 }
 
 std::vector<std::uint8_t> ReadInputFile(const QString& path) {

@@ -38,8 +38,14 @@ public:
     QString value(const QString& name) const { return parser_.value(name); }
 
 private:
+    QStringList markNegativeNumbers(const QStringList& arguments) const;
+
     QString command_;
     QCommandLineParser parser_;
+    // Each option by its long name, for the message about an option the command lacks.
+    QStringList optionNames_;
+    // Every name of the options that take a value.
+    QStringList valueOptions_;
     int positionalCount_ = 0;
     QStringList positionalNames_;
     QStringList positionals_;
@@ -57,13 +63,17 @@ std::vector<std::uint8_t> ReadInputFile(const QString& path);
 void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes);
 void WriteOutputFile(const QString& path, const std::string& bytes);
 
+// The file's name in front of the reason. A folder is named as such: the system's reason ("File
+// access denied") would send the user looking at permissions.
+std::string FileFailure(const QString& path, const std::string& reason);
+
 // Runs an operation on one named file, putting the file's name in front of its failure.
 template <typename Operation>
 auto OnFile(const QString& path, Operation operation) -> decltype(operation()) {
     try {
         return operation();
     } catch (const EditorError& error) {
-        throw EditorError(path.toStdString() + ": " + error.what());
+        throw EditorError(FileFailure(path, error.what()));
     }
 }
 
