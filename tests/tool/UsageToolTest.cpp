@@ -116,8 +116,23 @@ TEST(ToolUsage, EveryCommandHasHelp) {
         EXPECT_NE(help.out.find(std::string("Usage: dunmora-tool ") + command), std::string::npos)
             << help.out;
         EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("\nExit status: "), std::string::npos) << help.out;
     }
-    EXPECT_EQ(RunTool({"ips", "apply", "--help"}).exitCode, 0);
+    for (const char* command : {"ips", "bps"}) {
+        for (const char* action : {"create", "apply"}) {
+            const auto help = RunTool({command, action, "--help"});
+            EXPECT_EQ(help.exitCode, 0);
+            EXPECT_NE(help.out.find("\nExit status: 0 success, 1 a failed operation"),
+                      std::string::npos)
+                << help.out;
+        }
+    }
+    EXPECT_NE(RunTool({"diff", "--help"}).out.find("0 the same, 1 different, 2 trouble"),
+              std::string::npos);
+    EXPECT_NE(RunTool({"validate", "--help"}).out.find("0 nothing found, 1 findings"),
+              std::string::npos);
+    EXPECT_NE(RunTool({"play", "--help"}).out.find("Exit status: the emulator's"),
+              std::string::npos);
     const auto version = RunTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("dunmora-tool ", 0), 0u);

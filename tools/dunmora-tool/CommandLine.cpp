@@ -91,7 +91,7 @@ bool CommandLine::parse(const QStringList& arguments) {
         help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
                      QStringLiteral("Usage: ") + QString::fromLatin1(kToolName) + QLatin1Char(' ') +
                          command_);
-        PrintOut(help.toStdString());
+        PrintOut(help.toStdString() + "\nExit status: " + exitStatus_.toStdString() + "\n");
         return false;
     }
     positionals_.clear();

@@ -21,6 +21,11 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// What most commands' exit statuses mean; the help of each command ends with its own.
+inline constexpr const char* kUsualExitStatus =
+    "0 success, 1 a failed operation (a file that cannot be read or written, or an image, file "
+    "or value refused), 2 a usage error.";
+
 // A command's parser: positional arguments are required and counted exactly.
 class CommandLine {
 public:
@@ -28,6 +33,8 @@ public:
 
     void addPositional(const QString& name, const QString& description);
     void addOption(const QCommandLineOption& option);
+    // For a command whose statuses are not kUsualExitStatus.
+    void setExitStatus(const QString& meaning) { exitStatus_ = meaning; }
 
     // False when --help was asked for and shown. Throws UsageError for anything the parser
     // or the count of positional arguments refuses.
@@ -41,6 +48,7 @@ private:
     QStringList markNegativeNumbers(const QStringList& arguments) const;
 
     QString command_;
+    QString exitStatus_ = QString::fromLatin1(kUsualExitStatus);
     QCommandLineParser parser_;
     // Each option by its long name, for the message about an option the command lacks.
     QStringList optionNames_;

@@ -46,9 +46,9 @@ int RunDiff(const QStringList& arguments) {
                      QStringLiteral("Show, field by field, which game-wide settings and screens "
                                     "differ between two images, in the words of info, then every "
                                     "other differing byte as a range (the header, code, bytes "
-                                    "only one image has).\n\nExit status, as cmp's: 0 the same, "
-                                    "1 different, 2 trouble (a usage error or a file that cannot "
-                                    "be read)."));
+                                    "only one image has)."));
+    line.setExitStatus(QStringLiteral("as cmp's: 0 the same, 1 different, 2 trouble (a usage "
+                                      "error or a file that cannot be read)."));
     line.addPositional(QStringLiteral("IMAGE_A"), QStringLiteral("The first image."));
     line.addPositional(QStringLiteral("IMAGE_B"), QStringLiteral("The second image."));
     if (!line.parse(arguments)) {

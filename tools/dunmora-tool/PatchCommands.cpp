@@ -129,7 +129,7 @@ int RunPatch(const PatchFormat& format, const QStringList& arguments) {
     }
     if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
         PrintOut(std::string("Usage: ") + kToolName + " " + command + " create|apply ...\n\n" +
-                 format.description.toStdString() + "\n");
+                 format.description.toStdString() + "\n\nExit status: " + kUsualExitStatus + "\n");
         return 0;
     }
     throw UsageError(action.isEmpty() ? command + " needs an action: create or apply"

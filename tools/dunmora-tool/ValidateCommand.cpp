@@ -31,8 +31,11 @@ int RunValidate(const QStringList& arguments) {
                        "screen whose calls and routine disagree or that lies outside the 128 "
                        "records, a start byte that names no screen, an image shorter than 30048 "
                        "bytes. The routine over the end screen's record and position 255 (unset) "
-                       "are as they should be.\n\nExit status: 0 clean, 1 findings, 2 a usage "
-                       "error."));
+                       "are as they should be."));
+    line.setExitStatus(QStringLiteral("0 nothing found, 1 findings (or an image that cannot be "
+                                      "read), 2 a usage error (also a --pictures folder that is "
+                                      "not there). A picture folder that is missing leaves its "
+                                      "pictures unchecked and is said, but does not fail."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addOption({QStringLiteral("json"), QStringLiteral("Write JSON instead of text.")});
     line.addOption(PicturesOption());
