@@ -87,6 +87,7 @@ public:
                     "the " + std::to_string(region::kMinimumImageSize) +
                     " bytes every screen load of the editor reads: it loads no screen");
         }
+        checkHeader();
         checkPictureFolders();
         readStartScreen();
         readEndingText();
@@ -103,16 +104,52 @@ private:
             Finding{screen, std::move(field), std::move(value), std::move(text)});
     }
 
+    // An image too short for its header has the size finding already.
+    void checkHeader() {
+        if (image_.size() < static_cast<std::size_t>(region::kHeaderSize)) {
+            return;
+        }
+        static constexpr std::uint8_t kMagic[] = {'N', 'E', 'S', 0x1A};
+        if (!std::equal(std::begin(kMagic), std::end(kMagic), image_.begin())) {
+            const std::string found = HexBytes(image_.data(), region::kHeaderMagicLength);
+            add(0, "header", found,
+                "the image starts with " + found + ", not the cartridge header \"NES\" 1A: " +
+                    "emulators refuse it, and it may not be a Dunmora image at all");
+            return;
+        }
+        const std::size_t program = image_[region::kProgramBankCount];
+        const std::size_t graphics = image_[region::kGraphicsBankCount];
+        const bool trainer = (image_[region::kHeaderFlags] & region::kTrainerFlag) != 0;
+        const std::size_t announced = region::kHeaderSize + (trainer ? region::kTrainerSize : 0) +
+                                      program * region::kProgramBankSize +
+                                      graphics * region::kGraphicsBankSize;
+        if (announced != image_.size()) {
+            const std::string banks = std::to_string(program) + " x 16 KiB program, " +
+                                      std::to_string(graphics) + " x 8 KiB graphics" +
+                                      (trainer ? ", a trainer" : "");
+            add(0, "header banks", banks,
+                "the header announces " + banks + ", " + std::to_string(announced) +
+                    " bytes with the header, but the image is " + std::to_string(image_.size()) +
+                    " bytes long: emulators read the banks from the wrong places or refuse it");
+        }
+    }
+
     void checkPictureFolders() {
         if (!pictures_) {
             return;
         }
-        for (const char* folder : {"graph", "items", "enemyes"}) {
-            checkFolder_[folder] = pictureCheck_.folderExists(folder);
-            if (!checkFolder_[folder]) {
-                const std::string path = (*pictures_ / folder).string();
+        struct Folder {
+            const char* name;
+            const char* unchecked;
+        };
+        for (const Folder folder : {Folder{"graph", "tile codes"}, Folder{"items", "item ids"},
+                                    Folder{"enemyes", "enemy ids"}}) {
+            checkFolder_[folder.name] = pictureCheck_.folderExists(folder.name);
+            if (!checkFolder_[folder.name]) {
+                const std::string path = (*pictures_ / folder.name).string();
                 add(0, "picture folder", path,
-                    "no picture folder " + path + ": its pictures were not checked")
+                    "no picture folder " + path + ": " + folder.unchecked +
+                        " were not checked against their pictures")
                     .trips = false;
             }
         }

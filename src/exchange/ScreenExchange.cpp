@@ -33,8 +33,35 @@ std::string PositionText(std::uint8_t position) {
     return std::to_string(position == kUnsetPosition ? 0 : position);
 }
 
-std::uint8_t LowByteOfDecimal(const std::string& text) {
-    return static_cast<std::uint8_t>(DecimalTextToInt(text) & 0xFF);
+// A script that writes 999 means something other than 231: a value outside its byte is refused
+// with its line rather than cut to the low 8 bits, as the window's save would.
+std::uint8_t DecimalByteOfLine(const TpieLines& lines, TpieLine line, const std::string& field) {
+    const std::string& text = lines[line];
+    std::int32_t value = -1;
+    try {
+        value = DecimalTextToInt(text);
+    } catch (const EditorError&) {
+    }
+    if (value < 0 || value > 0xFF) {
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds \"" +
+                          text + "\", which is no byte (decimal 0..255)");
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint8_t HexByteOfLine(const TpieLines& lines, TpieLine line, const std::string& field,
+                           const std::string& what) {
+    const std::string& text = lines[line];
+    const auto value = ByteOfHexText(text);
+    if (!value) {
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds \"" +
+                          text + "\", which is no " + what + " (hex text of 0..FF)");
+    }
+    return *value;
+}
+
+std::string EnemyField(std::size_t enemy, const char* what) {
+    return "enemy " + std::to_string(enemy + 1) + " " + what;
 }
 
 } // namespace
@@ -55,7 +82,10 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
         const std::string text = table.cell(column, 0);
         const auto code = ByteOfHexText(text);
         if (!code) {
-            throw EditorError("Map file cell " + std::to_string(column + 1) + " holds \"" + text +
+            // Two count lines come first, then each column's rows.
+            const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
+            throw EditorError("Map file line " + std::to_string(line) + " (cell " +
+                              std::to_string(column + 1) + ") holds \"" + text +
                               "\", which is no tile code (hex text of 0..FF)");
         }
         record.tiles[static_cast<std::size_t>(column)] = *code;
@@ -86,22 +116,20 @@ ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view file
     const TpieLines lines = ReadTpieFile(fileBytes);
     ScreenRecord record = current;
     for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
-        const std::string& text = lines[kTpieEnemy1Id + enemy];
-        const auto id = ByteOfHexText(text);
-        if (!id) {
-            throw EditorError("TPIE line " + std::to_string(kTpieEnemy1Id + enemy + 1) +
-                              " (enemy " + std::to_string(enemy + 1) + " id) holds \"" + text +
-                              "\", which is no enemy id (hex text of 0..FF)");
-        }
-        record.enemyId[enemy] = *id;
+        record.enemyId[enemy] = HexByteOfLine(lines, static_cast<TpieLine>(kTpieEnemy1Id + enemy),
+                                              EnemyField(enemy, "id"), "enemy id");
     }
-    record.palette1 = LowByteOfDecimal(lines[kTpiePalette1]);
-    record.palette2 = LowByteOfDecimal(lines[kTpiePalette2]);
-    record.itemPos = LowByteOfDecimal(lines[kTpieItemPosition]);
+    record.palette1 = DecimalByteOfLine(lines, kTpiePalette1, "palette 1");
+    record.palette2 = DecimalByteOfLine(lines, kTpiePalette2, "palette 2");
+    record.itemPos = DecimalByteOfLine(lines, kTpieItemPosition, "item position");
     for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
-        record.enemyPos[enemy] = LowByteOfDecimal(lines[kTpieEnemy1Position + enemy]);
+        record.enemyPos[enemy] =
+            DecimalByteOfLine(lines, static_cast<TpieLine>(kTpieEnemy1Position + enemy),
+                              EnemyField(enemy, "position"));
     }
-    record.itemId = static_cast<std::uint8_t>(HexTextToInt(lines[kTpieItemId]) & 0xFF);
+    // A file of 12 lines leaves the item id empty, which the window's save writes as 0.
+    record.itemId =
+        lines[kTpieItemId].empty() ? 0 : HexByteOfLine(lines, kTpieItemId, "item id", "item id");
     std::u32string message = DecodeExchangeText(lines[kTpieMessage]);
     if (message.size() < ScreenRecord::kMessageLength) {
         message.resize(ScreenRecord::kMessageLength, U' ');

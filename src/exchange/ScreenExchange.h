@@ -15,14 +15,15 @@ std::string ExportScreenMap(const ScreenRecord& record);
 // The cells the file holds in row 0 replace the record's tiles; cells beyond the file's last
 // column keep theirs, as the editor's table keeps the codes it showed. Throws EditorError for a
 // bad count, a table larger than the map format allows, or a cell that names no tile code (the
-// editor finds no picture for it and refuses the import).
+// editor finds no picture for it and refuses the import), naming its line and the range.
 ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes);
 
 // The 13 field texts as a load shows them: a position byte of 255 shows as 0.
 TpieLines ScreenTpieLines(const ScreenRecord& record);
 std::string ExportScreenTpie(const ScreenRecord& record);
 // The record Save screen writes from the file's texts: the message padded to 16 characters,
-// positions and palette bytes as decimal numbers (low 8 bits), the item id as hex text (invalid
-// text is 0). Throws EditorError for a number field that holds no number and for an enemy id
-// that names no enemy picture, where the editor's import stops before saving.
+// positions and palette bytes as decimal numbers, ids as hex text (an empty item id is 0).
+// Unlike the window, which keeps the low 8 bits, throws EditorError naming the line, the text
+// and the range for any position or palette that is not decimal 0..255 and any id that is not
+// hex 0..FF, so a script's mistake is never stored as another byte.
 ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view fileBytes);

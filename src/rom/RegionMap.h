@@ -7,6 +7,18 @@
 
 namespace region {
 
+// The cartridge header: "NES" 1A, the program banks in 16 KiB units, the graphics banks in
+// 8 KiB units, and flags whose bit 2 puts a 512-byte trainer between the header and the banks.
+inline constexpr std::int32_t kHeaderSize = 16;
+inline constexpr std::int32_t kHeaderMagicLength = 4;
+inline constexpr std::int32_t kProgramBankCount = 4;
+inline constexpr std::int32_t kGraphicsBankCount = 5;
+inline constexpr std::int32_t kHeaderFlags = 6;
+inline constexpr std::uint8_t kTrainerFlag = 0x04;
+inline constexpr std::int32_t kTrainerSize = 512;
+inline constexpr std::int32_t kProgramBankSize = 16 * 1024;
+inline constexpr std::int32_t kGraphicsBankSize = 8 * 1024;
+
 inline constexpr std::int32_t kStartScreen = 505;
 
 // The four places where the game changes screens; with an end screen set each

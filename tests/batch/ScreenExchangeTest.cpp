@@ -62,27 +62,33 @@ TEST(ScreenExchange, MapCellsThatNameNoTileAreRefused) {
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenMap(current, Lines({"2", "1", "1", "G1"}));
               }),
-              "Map file cell 2 holds \"G1\", which is no tile code (hex text of 0..FF)");
+              "Map file line 4 (cell 2) holds \"G1\", which is no tile code (hex text of 0..FF)");
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenMap(current, Lines({"2", "1", "1"}));
               }),
-              "Map file cell 2 holds \"\", which is no tile code (hex text of 0..FF)");
+              "Map file line 4 (cell 2) holds \"\", which is no tile code (hex text of 0..FF)");
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenMap(current, Lines({"1", "1", "100"}));
               }),
-              "Map file cell 1 holds \"100\", which is no tile code (hex text of 0..FF)");
+              "Map file line 3 (cell 1) holds \"100\", which is no tile code (hex text of 0..FF)");
+    EXPECT_EQ(ErrorOf([&] {
+                  ImportScreenMap(current, Lines({"2", "3", "1", "B", "C", "-1"}));
+              }),
+              "Map file line 6 (cell 2) holds \"-1\", which is no tile code (hex text of 0..FF)")
+        << "column 2 starts after column 1's three rows";
     EXPECT_EQ(ErrorOf([&] { ImportScreenMap(current, Lines({"x"})); }), "Invalid numeric input");
 }
 
 TEST(ScreenExchange, TpieFieldsConvertAsSaveScreenConvertsThem) {
     const ScreenRecord current = DemoRecord(9);
     const ScreenRecord imported = ImportScreenTpie(
-        current, Lines({"hello", "300", "007", "34", "0", "1", "2", "191", "a", "B", "c", "FF"}));
+        current, Lines({"hello", "255", "007", "+34", "0", "1", "2", "254", "a", "B", "c", "FF"}));
     EXPECT_EQ(imported.message, (std::array<std::uint8_t, 16>{0x48, 0x45, 0x4C, 0x4C, 0x4F}));
-    EXPECT_EQ(imported.palette1, 300 & 0xFF);
+    EXPECT_EQ(imported.palette1, 255);
     EXPECT_EQ(imported.palette2, 7);
     EXPECT_EQ(imported.itemPos, 34);
-    EXPECT_EQ(imported.enemyPos, (std::array<std::uint8_t, 4>{0, 1, 2, 191}));
+    EXPECT_EQ(imported.enemyPos, (std::array<std::uint8_t, 4>{0, 1, 2, 254}))
+        << "positions 192..255 are real bytes";
     EXPECT_EQ(imported.enemyId, (std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0xFF}));
     EXPECT_EQ(imported.itemId, 0) << "a missing 13th line saves item id 0";
     EXPECT_EQ(imported.tiles, current.tiles);
@@ -105,17 +111,48 @@ TEST(ScreenExchange, TpieMessageKeepsSixteenCharactersAndReadsLatin1) {
     EXPECT_EQ(message("\xE2\xA0\xA0")[0], 0x20);
 }
 
-TEST(ScreenExchange, TpieThatWouldStopTheEditorsImportIsRefused) {
+TEST(ScreenExchange, TpieValuesOutsideTheirByteAreRefusedWithLineAndRange) {
     const ScreenRecord current = DemoRecord(9);
-    EXPECT_EQ(ErrorOf([&] {
-                  ImportScreenTpie(current, Lines({"HI", "x1", "0", "0", "0", "0", "0", "0", "1",
-                                                   "1", "1", "1", "1"}));
-              }),
-              "'x1' is not a valid integer value");
+    const std::vector<std::string> good = {"HI", "1", "2", "3", "4", "5", "6",
+                                           "7",  "1", "1", "1", "1", "1"};
+    struct Case {
+        std::size_t line;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {2, "999", "TPIE line 2 (palette 1) holds \"999\", which is no byte (decimal 0..255)"},
+        {2, "x1", "TPIE line 2 (palette 1) holds \"x1\", which is no byte (decimal 0..255)"},
+        {3, "256", "TPIE line 3 (palette 2) holds \"256\", which is no byte (decimal 0..255)"},
+        {4, "abc", "TPIE line 4 (item position) holds \"abc\", which is no byte (decimal 0..255)"},
+        {5, "-5", "TPIE line 5 (enemy 1 position) holds \"-5\", which is no byte (decimal 0..255)"},
+        {8, "1234",
+         "TPIE line 8 (enemy 4 position) holds \"1234\", which is no byte (decimal "
+         "0..255)"},
+        {8, "", "TPIE line 8 (enemy 4 position) holds \"\", which is no byte (decimal 0..255)"},
+        {9, "", "TPIE line 9 (enemy 1 id) holds \"\", which is no enemy id (hex text of 0..FF)"},
+        {12, "100",
+         "TPIE line 12 (enemy 4 id) holds \"100\", which is no enemy id (hex text of "
+         "0..FF)"},
+        {13, "x", "TPIE line 13 (item id) holds \"x\", which is no item id (hex text of 0..FF)"},
+        {13, "200",
+         "TPIE line 13 (item id) holds \"200\", which is no item id (hex text of "
+         "0..FF)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = good;
+        lines[c.line - 1] = c.text;
+        std::string file;
+        for (const std::string& line : lines) {
+            file += line + "\r\n";
+        }
+        EXPECT_EQ(ErrorOf([&] { ImportScreenTpie(current, file); }), c.message);
+    }
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenTpie(current, Lines({"HI", "1", "2", "3", "4", "5", "6", "7"}));
               }),
-              "TPIE line 9 (enemy 1 id) holds \"\", which is no enemy id (hex text of 0..FF)");
+              "TPIE line 9 (enemy 1 id) holds \"\", which is no enemy id (hex text of 0..FF)")
+        << "a file cut short stops at the first enemy's picture, as the window's import does";
 }
 
 } // namespace

@@ -110,9 +110,17 @@ TEST_F(EditorWindowTest, TheWindowValidateAndRenderAgreeOnEveryPictureFolder) {
                                      Arg(rendered), "--pictures", Arg(start_.path())});
         ASSERT_EQ(render.exitCode, 0) << c.name << ": " << render.err;
         const QColor shown =
-            QImage(Arg(rendered)).pixelColor(32 * (cell % 8) + 6, 32 * (cell / 8) + 6);
-        const bool placeholder = shown == QColor(160, 0, 120);
-        EXPECT_EQ(placeholder, c.verdict != Verdict::Shown) << c.name;
+            QImage(Arg(rendered)).pixelColor(32 * (cell % 8) + 16, 32 * (cell / 8) + 4);
+        // A missing picture's placeholder, and a broken one's, red and crossed out.
+        const QColor placeholders[] = {QColor(), QColor(160, 0, 120), QColor(200, 0, 0)};
+        if (c.verdict == Verdict::Shown) {
+            EXPECT_NE(shown, placeholders[1]) << c.name;
+            EXPECT_NE(shown, placeholders[2]) << c.name;
+        } else {
+            EXPECT_EQ(shown, placeholders[static_cast<int>(c.verdict)]) << c.name;
+        }
+        EXPECT_EQ(render.err.find("warning: ") != std::string::npos, c.verdict == Verdict::NotValid)
+            << c.name << ": " << render.err;
 
         PutPicturesBack(start_.path());
     }

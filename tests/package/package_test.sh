@@ -129,3 +129,8 @@ for command in $("$tool" --help | awk '/^Commands:/ { on = 1; next } on && /^  [
         fail "the manual page does not describe \"$command\""
 done
 echo "manual page describes every command of dunmora-tool --help"
+
+completion=$root/usr/share/bash-completion/completions/dunmora-tool
+[[ -f $completion ]] || fail "the package lacks the tool's bash completion"
+"$(dirname "$self")/../tool/completion_test.sh" "$completion" "$tool" ||
+    fail "the packaged bash completion does not complete as it should"

@@ -108,18 +108,38 @@ TEST_F(ExchangeTool, BadFilesChangeNothing) {
         std::string file;
         const char* message;
     };
+    // Each file is a whole TPIE file but for one line.
+    const auto tpie = [](std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = {"HI", "1", "2", "3", "4", "5", "6",
+                                          "7",  "1", "1", "1", "1", "1"};
+        lines[line - 1] = text;
+        std::string file;
+        for (const std::string& each : lines) {
+            file += each + "\r\n";
+        }
+        return file;
+    };
     const Case cases[] = {
-        {"import-map", "48\r\n1\r\nZZ\r\n", "Map file cell 1 holds \"ZZ\""},
+        {"import-map", "48\r\n1\r\nZZ\r\n", "Map file line 3 (cell 1) holds \"ZZ\""},
+        {"import-map", "48\r\n1\r\n1\r\n100\r\n",
+         "Map file line 4 (cell 2) holds \"100\", which is no tile code (hex text of 0..FF)"},
         {"import-map", "lots\r\n", "Invalid numeric input"},
-        {"import-tpie", "HI\r\n1\r\n2\r\n300x\r\n0\r\n0\r\n0\r\n0\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
-         "'300x' is not a valid integer value"},
+        {"import-tpie", tpie(4, "300x"), "TPIE line 4 (item position) holds \"300x\""},
+        {"import-tpie", tpie(4, "abc"), "TPIE line 4 (item position) holds \"abc\""},
+        {"import-tpie", tpie(2, "999"),
+         "TPIE line 2 (palette 1) holds \"999\", which is no byte (decimal 0..255)"},
+        {"import-tpie", tpie(5, "-5"), "TPIE line 5 (enemy 1 position) holds \"-5\""},
+        {"import-tpie", tpie(6, "1234"), "TPIE line 6 (enemy 2 position) holds \"1234\""},
+        {"import-tpie", tpie(13, "x"),
+         "TPIE line 13 (item id) holds \"x\", which is no item id (hex text of 0..FF)"},
+        {"import-tpie", tpie(13, "200"), "TPIE line 13 (item id) holds \"200\""},
         {"import-tpie", "HI\r\n1\r\n2\r\n3\r\n", "TPIE line 9 (enemy 1 id)"},
     };
     const auto file = folder_.file("bad.txt");
     for (const Case& c : cases) {
         WriteText(file, c.file);
         const auto result = RunTool({c.command, Arg(image_), "20", Arg(file)});
-        EXPECT_EQ(result.exitCode, 1) << c.file;
+        EXPECT_EQ(result.exitCode, 1) << c.file << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage()) << c.file;
     }

@@ -66,12 +66,40 @@ TEST(InfoTool, DiffNamesWhatChangedInTheWordsOfInfo) {
     WriteFileBytes(b, bytes);
 
     const auto result = RunTool({"diff", Arg(a), Arg(b)});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_NE(result.out.find("start screen: 7 -> 9\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("screen 3: item position: "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find(" -> 200 (names no place)\n"), std::string::npos) << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 2);
-    EXPECT_EQ(RunTool({"diff", Arg(a), Arg(a)}).out, "");
+}
+
+// As cmp: 0 the same, 1 different (also where no field differs), 2 trouble.
+TEST(InfoTool, DiffSaysEveryDifferenceAndExitsAsCmp) {
+    TempFolder folder;
+    const auto a = folder.file("a.nes");
+    const auto b = folder.file("b.nes");
+    demo::WriteDemoImage(a.string());
+    auto bytes = demo::MakeDemoImage();
+    bytes[0] = 'X';
+    bytes.back() = static_cast<std::uint8_t>(~bytes.back());
+    WriteFileBytes(b, bytes);
+
+    const auto different = RunTool({"diff", Arg(a), Arg(b)});
+    EXPECT_EQ(different.exitCode, 1) << different.err;
+    EXPECT_EQ(different.out.substr(0, different.out.find('\n') + 1), "byte 0: 4E -> 58\n")
+        << different.out;
+    EXPECT_NE(different.out.find("byte " + std::to_string(bytes.size() - 1) + ": "),
+              std::string::npos)
+        << different.out;
+
+    const auto same = RunTool({"diff", Arg(a), Arg(a)});
+    EXPECT_EQ(same.exitCode, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const auto missing = RunTool({"diff", Arg(a), Arg(folder.file("none.nes"))});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("none.nes: File not found"), std::string::npos) << missing.err;
+    EXPECT_EQ(RunTool({"diff", Arg(a)}).exitCode, 2);
 }
 
 } // namespace

@@ -66,6 +66,46 @@ TEST_F(RenderTool, MissingPicturesBecomePlaceholdersAndScaleEnlarges) {
     EXPECT_EQ(picture.pixelColor(64 * (cell % 8) + 6, 64 * (cell / 8) + 6), QColor(160, 0, 120));
 }
 
+TEST_F(RenderTool, CutPicturesAreCrossedOutAndWarnedOf) {
+    const ScreenRecord record = *ScreenRecordIn(demo::MakeDemoImage(), 5);
+    const int cell = UncoveredCell(record);
+    const auto pictures = folder_.file("pictures");
+    std::filesystem::copy(AssetsFolder().toStdString(), pictures,
+                          std::filesystem::copy_options::recursive);
+    const auto tile = pictures / TilePicturePath(record.tiles[static_cast<std::size_t>(cell)]);
+    std::filesystem::resize_file(tile, std::filesystem::file_size(tile) / 2);
+
+    const auto result =
+        RunTool({"render", Arg(image_), "5", Arg(out_), "--pictures", Arg(pictures)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "dunmora-tool render: warning: " + tile.string() +
+                              " is not a whole bitmap (cut short, empty or another format): "
+                              "drawn as a crossed-out placeholder\n");
+    const QImage picture(Arg(out_));
+    const QPoint corner(32 * (cell % 8), 32 * (cell / 8));
+    EXPECT_EQ(picture.pixelColor(corner + QPoint(16, 4)), QColor(200, 0, 0));
+    EXPECT_EQ(picture.pixelColor(corner + QPoint(6, 6)), QColor(Qt::white)) << "the cross";
+
+    std::filesystem::resize_file(tile, 0);
+    const auto empty =
+        RunTool({"render", Arg(image_), "5", Arg(out_), "--pictures", Arg(pictures)});
+    EXPECT_NE(empty.err.find("warning: " + tile.string()), std::string::npos) << empty.err;
+}
+
+TEST_F(RenderTool, WorldOfAnImageWithoutEveryRecordIsRefused) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{100}, std::size_t{17000}}) {
+        auto bytes = demo::MakeDemoImage();
+        bytes.resize(size);
+        WriteFileBytes(image_, bytes);
+        const auto result =
+            RunTool({"render-world", Arg(image_), Arg(out_), "--pictures", AssetsFolder()});
+        EXPECT_EQ(result.exitCode, 1) << size;
+        EXPECT_NE(result.err.find("ends before the record of screen"), std::string::npos)
+            << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out_)) << size;
+    }
+}
+
 TEST_F(RenderTool, WorldLaysOutAllScreensAndMarksStartAndEnd) {
     const auto result =
         RunTool({"render-world", Arg(image_), Arg(out_), "--pictures", AssetsFolder()});

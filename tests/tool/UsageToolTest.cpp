@@ -11,6 +11,7 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
     const QString image = Arg(folder.file("Dunmora.nes"));
     demo::WriteDemoImage(image.toStdString());
     const QString out = Arg(folder.file("out.png"));
+    const QString nowhere = Arg(folder.file("nonexistent"));
     const std::vector<QStringList> cases = {
         {},
         {"frobnicate"},
@@ -30,6 +31,12 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
         {"bps", "create", image, image},
         {"validate"},
         {"play", image, "--screen", "129", "--emulator", "true"},
+        // A folder that is not there would only give placeholders or unchecked tiles.
+        {"render", image, "5", out, "--pictures", nowhere},
+        {"render-world", image, out, "--pictures", nowhere},
+        {"info", image, "--pictures", nowhere},
+        {"validate", image, "--pictures", nowhere},
+        {"render", image, "5", out, "--pictures", image},
     };
     for (const QStringList& arguments : cases) {
         const auto result = RunTool(arguments);
@@ -40,6 +47,61 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
     EXPECT_EQ(ReadFileBytes(folder.file("Dunmora.nes")), demo::MakeDemoImage());
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.png")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("s.map")));
+}
+
+TEST(ToolUsage, MessagesSayWhatIsWrongAndHowToMendIt) {
+    TempFolder folder;
+    const QString image = Arg(folder.file("Dunmora.nes"));
+    demo::WriteDemoImage(image.toStdString());
+    const QString edited = Arg(folder.file("edited.nes"));
+    auto bytes = demo::MakeDemoImage();
+    bytes[100] ^= 1;
+    WriteFileBytes(folder.file("edited.nes"), bytes);
+    const QString ips = Arg(folder.file("edit.ips"));
+    const QString bps = Arg(folder.file("edit.bps"));
+    ASSERT_EQ(RunTool({"ips", "create", image, edited, ips}).exitCode, 0);
+    ASSERT_EQ(RunTool({"bps", "create", image, edited, bps}).exitCode, 0);
+    const QString out = Arg(folder.file("out.nes"));
+    const QString aFolder = Arg(folder.path());
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"set-start", image, "-1"},
+         2,
+         "N: the screen must be a whole number from 1 to 128, not \"-1\""},
+        {{"export-map", image, "-5", out}, 2, "the screen must be a whole number from 1 to 128"},
+        {{"play", image, "--screen", "-3", "--emulator", "true"},
+         2,
+         "--screen: the screen must be a whole number from 1 to 128, not \"-3\""},
+        {{"export-map", image, "5", out, "--pictures", aFolder},
+         2,
+         "export-map has no option --pictures (its options: --help)"},
+        {{"info", image, "--help-all"}, 2, "info has no option --help-all"},
+        {{"set-start", image}, 2, "set-start expects IMAGE N, but 1 argument was given"},
+        {{"info", image, image}, 2, "info expects IMAGE, but 2 arguments were given"},
+        {{"info", aFolder}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"set-start", aFolder, "5"}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"ips", "apply", ips, image, out},
+         1,
+         ips.toStdString() +
+             ", given as IMAGE, begins as an IPS patch does: the order is dunmora-tool ips "
+             "apply IMAGE PATCH OUT"},
+        {{"bps", "apply", bps, image, out},
+         1,
+         ", given as IMAGE, begins as a BPS patch does: the order is dunmora-tool bps apply "
+         "IMAGE PATCH OUT"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunTool(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.nes")));
+    EXPECT_EQ(ReadFileBytes(folder.file("Dunmora.nes")), demo::MakeDemoImage());
 }
 
 TEST(ToolUsage, EveryCommandHasHelp) {
@@ -53,8 +115,24 @@ TEST(ToolUsage, EveryCommandHasHelp) {
         EXPECT_EQ(help.exitCode, 0) << command;
         EXPECT_NE(help.out.find(std::string("Usage: dunmora-tool ") + command), std::string::npos)
             << help.out;
+        EXPECT_EQ(help.out.find("--help-all"), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("\nExit status: "), std::string::npos) << help.out;
     }
-    EXPECT_EQ(RunTool({"ips", "apply", "--help"}).exitCode, 0);
+    for (const char* command : {"ips", "bps"}) {
+        for (const char* action : {"create", "apply"}) {
+            const auto help = RunTool({command, action, "--help"});
+            EXPECT_EQ(help.exitCode, 0);
+            EXPECT_NE(help.out.find("\nExit status: 0 success, 1 a failed operation"),
+                      std::string::npos)
+                << help.out;
+        }
+    }
+    EXPECT_NE(RunTool({"diff", "--help"}).out.find("0 the same, 1 different, 2 trouble"),
+              std::string::npos);
+    EXPECT_NE(RunTool({"validate", "--help"}).out.find("0 nothing found, 1 findings"),
+              std::string::npos);
+    EXPECT_NE(RunTool({"play", "--help"}).out.find("Exit status: the emulator's"),
+              std::string::npos);
     const auto version = RunTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("dunmora-tool ", 0), 0u);

@@ -102,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"StartByteNamingNoScreen", [](Bytes& b) { b[region::kStartScreen] = 0x5A; },
                    "image: start-screen byte = 5A"},
         BrokenCase{"OneByteShort", [](Bytes& b) { b.resize(region::kMinimumImageSize - 1); },
-                   "image: image size = 30047 bytes"}),
+                   "image: image size = 30047 bytes"},
+        BrokenCase{"NoCartridgeHeader", [](Bytes& b) { b[3] = 0x1B; },
+                   "image: header = 4E 45 53 1B"},
+        BrokenCase{"HeaderBanksLongerThanTheFile", [](Bytes& b) { b[4] = 3; },
+                   "image: header banks = 3 x 16 KiB program, 1 x 8 KiB graphics"},
+        BrokenCase{"TrainerTheFileDoesNotHold", [](Bytes& b) { b[6] = 0x04; },
+                   "image: header banks = 2 x 16 KiB program, 1 x 8 KiB graphics, a trainer"},
+        BrokenCase{"FileLongerThanItsBanks", [](Bytes& b) { b.push_back(0); },
+                   "image: header banks = 2 x 16 KiB program, 1 x 8 KiB graphics"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValidateTool, JsonGivesEveryFindingAsScreenFieldValueAndWhy) {
@@ -129,9 +137,20 @@ TEST(ValidateTool, PictureFoldersThatCannotBeCheckedAreToldButDoNotFail) {
     const QString image = Arg(folder.file("Dunmora.nes"));
     const auto unchecked = RunTool({"validate", image, "--pictures", Arg(folder.path())});
     EXPECT_EQ(unchecked.exitCode, 0) << unchecked.out;
-    EXPECT_NE(unchecked.err.find("note: no picture folder " + folder.file("graph").string()),
+    EXPECT_EQ(unchecked.out.find("clean"), std::string::npos) << unchecked.out;
+    EXPECT_NE(unchecked.out.find("Dunmora.nes: no findings, but not everything was checked\n"
+                                 "    no picture folder " +
+                                 folder.file("graph").string() +
+                                 ": tile codes were not checked against their pictures\n"),
               std::string::npos)
-        << unchecked.err;
+        << unchecked.out;
+
+    const auto json = RunTool({"validate", image, "--json", "--pictures", Arg(folder.path())});
+    const QJsonObject object =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_FALSE(object["picturesChecked"].toBool()) << json.out;
+    EXPECT_EQ(object["notes"].toArray().size(), 3);
+
     // A mistyped folder would leave every tile unchecked on every run.
     const auto mistyped = RunTool({"validate", image, "--pictures", Arg(folder.file("nope"))});
     EXPECT_EQ(mistyped.exitCode, 2);

@@ -7,14 +7,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 
+namespace {
+
+const QRegularExpression& NegativeNumber() {
+    static const QRegularExpression pattern(QStringLiteral("^-[0-9]+$"));
+    return pattern;
+}
+
+// Stands before a negative number while the parser runs, so that it is taken as an argument.
+constexpr QChar kNegativeMark = u'\uE000';
+
+std::string ArgumentCount(qsizetype count) {
+    return std::to_string(count) + (count == 1 ? " argument was" : " arguments were");
+}
+
+} // namespace
+
 CommandLine::CommandLine(const QString& command, const QString& description) : command_(command) {
     parser_.setApplicationDescription(description);
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addHelpOption();
+    // Not the parser's own help option: that also offers --help-all, which would show Qt's
+    // options, none of which a command takes.
+    addOption({{QStringLiteral("h"), QStringLiteral("help")},
+               QStringLiteral("Show this help and exit.")});
 }
 
 void CommandLine::addPositional(const QString& name, const QString& description) {
@@ -25,12 +45,48 @@ void CommandLine::addPositional(const QString& name, const QString& description)
 
 void CommandLine::addOption(const QCommandLineOption& option) {
     parser_.addOption(option);
+    optionNames_.append(QStringLiteral("--") + option.names().constLast());
+    if (!option.valueName().isEmpty()) {
+        for (const QString& name : option.names()) {
+            valueOptions_.append(name);
+        }
+    }
+}
+
+// "set-start img -1" means screen -1, not an option "1": a negative number where an argument
+// can stand is marked as an argument, unless it is the value of the option before it.
+QStringList CommandLine::markNegativeNumbers(const QStringList& arguments) const {
+    QStringList marked;
+    bool valueNext = false;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && !valueNext && NegativeNumber().match(argument).hasMatch()) {
+            marked.append(kNegativeMark + argument);
+            continue;
+        }
+        optionsEnded |= argument == QLatin1String("--");
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-'))) {
+            name.remove(0, 1);
+        }
+        valueNext = !valueNext && !optionsEnded && argument.startsWith(QLatin1Char('-')) &&
+                    !argument.contains(QLatin1Char('=')) && valueOptions_.contains(name);
+        marked.append(argument);
+    }
+    return marked;
 }
 
 bool CommandLine::parse(const QStringList& arguments) {
     // The parser skips the first argument as the program's name.
-    if (!parser_.parse(QStringList{QString::fromLatin1(kToolName)} + arguments)) {
-        throw UsageError(parser_.errorText().toStdString());
+    if (!parser_.parse(QStringList{QString::fromLatin1(kToolName)} +
+                       markNegativeNumbers(arguments))) {
+        const QStringList unknown = parser_.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            throw UsageError(parser_.errorText().toStdString());
+        }
+        throw UsageError(
+            command_.toStdString() + " has no option --" + unknown.constFirst().toStdString() +
+            " (its options: " + optionNames_.join(QStringLiteral(", ")).toStdString() + ")");
     }
     if (parser_.isSet(QStringLiteral("help"))) {
         // The parser names the program by the path it was started with.
@@ -38,14 +94,17 @@ bool CommandLine::parse(const QStringList& arguments) {
         help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
                      QStringLiteral("Usage: ") + QString::fromLatin1(kToolName) + QLatin1Char(' ') +
                          command_);
-        PrintOut(help.toStdString());
+        PrintOut(help.toStdString() + "\nExit status: " + exitStatus_.toStdString() + "\n");
         return false;
     }
-    positionals_ = parser_.positionalArguments();
+    positionals_.clear();
+    for (const QString& argument : parser_.positionalArguments()) {
+        positionals_.append(argument.startsWith(kNegativeMark) ? argument.mid(1) : argument);
+    }
     if (positionals_.size() != positionalCount_) {
         throw UsageError(command_.toStdString() + " expects " +
                          positionalNames_.join(QLatin1Char(' ')).toStdString() + ", but " +
-                         std::to_string(positionals_.size()) + " arguments were given");
+                         ArgumentCount(positionals_.size()) + " given");
     }
     return true;
 }
@@ -66,7 +125,14 @@ int NumberArgument(const QString& text, const QString& what, int low, int high) 
 }
 
 std::int32_t ScreenArgument(const QString& text, const QString& what) {
-    return NumberArgument(text, what, 1, region::kScreenCount);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > region::kScreenCount) {
+        throw UsageError(what.toStdString() + ": the screen must be a whole number from 1 to " +
+                         std::to_string(region::kScreenCount) + ", not \"" + text.toStdString() +
+                         "\"");
+    }
+    return value;
 }
 
 QString ScreenRangeText() {
@@ -75,6 +141,13 @@ QString ScreenRangeText() {
 
 std::string LocalPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+std::string FileFailure(const QString& path, const std::string& reason) {
+    if (QFileInfo(path).isDir()) {
+        return path.toStdString() + ": is a folder, not a file";
+    }
+    return path.toStdString() + ": " + reason;
 }
 
 std::vector<std::uint8_t> ReadInputFile(const QString& path) {
@@ -147,6 +220,13 @@ QCommandLineOption PicturesOption() {
 }
 
 QString PicturesFolder(const CommandLine& line) {
-    return line.isSet(QStringLiteral("pictures")) ? line.value(QStringLiteral("pictures"))
-                                                  : QDir::currentPath();
+    if (!line.isSet(QStringLiteral("pictures"))) {
+        return QDir::currentPath();
+    }
+    // A mistyped folder would pass every tile unchecked, or paint only placeholders, on every run.
+    const QString folder = line.value(QStringLiteral("pictures"));
+    if (!QFileInfo(folder).isDir()) {
+        throw UsageError("--pictures: no folder \"" + folder.toStdString() + "\"");
+    }
+    return folder;
 }

@@ -23,6 +23,11 @@ public:
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// What most commands' exit statuses mean; the help of each command ends with its own.
+inline constexpr const char* kUsualExitStatus =
+    "0 success, 1 a failed operation (a file that cannot be read or written, or an image, file "
+    "or value refused), 2 a usage error.";
+
 // A command's parser: positional arguments are required and counted exactly.
 class CommandLine {
 public:
@@ -30,6 +35,8 @@ public:
 
     void addPositional(const QString& name, const QString& description);
     void addOption(const QCommandLineOption& option);
+    // For a command whose statuses are not kUsualExitStatus.
+    void setExitStatus(const QString& meaning) { exitStatus_ = meaning; }
 
     // False when --help was asked for and shown. Throws UsageError for anything the parser
     // or the count of positional arguments refuses.
@@ -40,8 +47,15 @@ public:
     QString value(const QString& name) const { return parser_.value(name); }
 
 private:
+    QStringList markNegativeNumbers(const QStringList& arguments) const;
+
     QString command_;
+    QString exitStatus_ = QString::fromLatin1(kUsualExitStatus);
     QCommandLineParser parser_;
+    // Each option by its long name, for the message about an option the command lacks.
+    QStringList optionNames_;
+    // Every name of the options that take a value.
+    QStringList valueOptions_;
     int positionalCount_ = 0;
     QStringList positionalNames_;
     QStringList positionals_;
@@ -66,13 +80,17 @@ void WriteOutput(const QString& path, const std::function<void(OutputFile&)>& pr
 void WriteOutputFile(const QString& path, const std::vector<std::uint8_t>& bytes);
 void WriteOutputFile(const QString& path, const std::string& bytes);
 
+// The file's name in front of the reason. A folder is named as such: the system's reason ("File
+// access denied") would send the user looking at permissions.
+std::string FileFailure(const QString& path, const std::string& reason);
+
 // Runs an operation on one named file, putting the file's name in front of its failure.
 template <typename Operation>
 auto OnFile(const QString& path, Operation operation) -> decltype(operation()) {
     try {
         return operation();
     } catch (const EditorError& error) {
-        throw EditorError(path.toStdString() + ": " + error.what());
+        throw EditorError(FileFailure(path, error.what()));
     }
 }
 
@@ -84,6 +102,6 @@ void PrintError(const std::string& text);
 int CloseStandardOutput(int status);
 
 // Where the pictures are looked up: --pictures DIR, else the current directory, as the editor
-// finds them relative to its start directory.
+// finds them relative to its start directory. UsageError when DIR is not a folder.
 QCommandLineOption PicturesOption();
 QString PicturesFolder(const CommandLine& line);

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ReportJson.h"
+#include "batch/ImageDiff.h"
 #include "batch/ReportWords.h"
 
 #include <QJsonDocument>
@@ -44,18 +45,28 @@ int RunInfo(const QStringList& arguments) {
 int RunDiff(const QStringList& arguments) {
     CommandLine line(QStringLiteral("diff"),
                      QStringLiteral("Show, field by field, which game-wide settings and screens "
-                                    "differ between two images, in the words of info."));
+                                    "differ between two images, in the words of info, then every "
+                                    "other differing byte as a range (the header, code, bytes "
+                                    "only one image has)."));
+    line.setExitStatus(QStringLiteral("as cmp's: 0 the same, 1 different, 2 trouble (a usage "
+                                      "error or a file that cannot be read)."));
     line.addPositional(QStringLiteral("IMAGE_A"), QStringLiteral("The first image."));
     line.addPositional(QStringLiteral("IMAGE_B"), QStringLiteral("The second image."));
     if (!line.parse(arguments)) {
         return 0;
     }
-    const ImageReport a = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
-    const ImageReport b = BuildImageReport(ReadInputFile(line.positional(1)), std::nullopt);
-    std::string text;
-    for (const std::string& difference : DiffReports(a, b)) {
-        text += difference + "\n";
+    try {
+        const std::vector<std::string> differences =
+            DiffImages(ReadInputFile(line.positional(0)), ReadInputFile(line.positional(1)));
+        std::string text;
+        for (const std::string& difference : differences) {
+            text += difference + "\n";
+        }
+        PrintOut(text);
+        return differences.empty() ? 0 : 1;
+    } catch (const EditorError& error) {
+        // 1 means "different" here, as for cmp, so trouble must not look like it.
+        PrintError(std::string(kToolName) + " diff: " + error.what() + "\n");
+        return 2;
     }
-    PrintOut(text);
-    return 0;
 }

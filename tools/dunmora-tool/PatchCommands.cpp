@@ -5,6 +5,9 @@
 #include "rom/BpsPatch.h"
 #include "rom/IpsPatch.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -76,6 +79,24 @@ int Create(const PatchFormat& format, const QStringList& arguments) {
     return 0;
 }
 
+bool StartsWith(const Bytes& bytes, std::string_view magic) {
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+// Image and patch given the other way round fail as "not a patch", which alone does not say
+// why; a first argument that begins as a patch does says it.
+std::string OrderHint(const PatchFormat& format, const QString& imagePath, const Bytes& image) {
+    const char* kind = StartsWith(image, "PATCH")  ? "an IPS"
+                       : StartsWith(image, "BPS1") ? "a BPS"
+                                                   : nullptr;
+    if (!kind) {
+        return {};
+    }
+    return std::string("; ") + imagePath.toStdString() + ", given as IMAGE, begins as " + kind +
+           " patch does: the order is " + kToolName + " " + format.command +
+           " apply IMAGE PATCH OUT";
+}
+
 int Apply(const PatchFormat& format, const QStringList& arguments) {
     CommandLine line(Action(format, "apply"), format.applyDescription);
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The image to patch."));
@@ -86,7 +107,13 @@ int Apply(const PatchFormat& format, const QStringList& arguments) {
     }
     const Bytes image = ReadInputFile(line.positional(0));
     const Bytes patch = ReadInputFile(line.positional(1));
-    const Bytes patched = OnFile(line.positional(1), [&] { return format.apply(image, patch); });
+    const Bytes patched = OnFile(line.positional(1), [&] {
+        try {
+            return format.apply(image, patch);
+        } catch (const EditorError& error) {
+            throw EditorError(error.what() + OrderHint(format, line.positional(0), image));
+        }
+    });
     WriteOutputFile(line.positional(2), patched);
     return 0;
 }
@@ -102,7 +129,7 @@ int RunPatch(const PatchFormat& format, const QStringList& arguments) {
     }
     if (action == QLatin1String("--help") || action == QLatin1String("-h")) {
         PrintOut(std::string("Usage: ") + kToolName + " " + command + " create|apply ...\n\n" +
-                 format.description.toStdString() + "\n");
+                 format.description.toStdString() + "\n\nExit status: " + kUsualExitStatus + "\n");
         return 0;
     }
     throw UsageError(action.isEmpty() ? command + " needs an action: create or apply"

@@ -89,7 +89,10 @@ int RunPlay(const QStringList& arguments) {
                        "The emulator command comes from --emulator or the environment variable "
                        "DUNMORA_EMULATOR; %f in it stands for the copy's path, which is otherwise "
                        "added as the last argument. Put a program or argument that holds spaces in "
-                       "double quotes. The exit status is the emulator's."));
+                       "double quotes."));
+    line.setExitStatus(QStringLiteral("the emulator's; 1 when the copy cannot be made or the "
+                                      "emulator cannot start or stops abnormally, 2 a usage error "
+                                      "(also no emulator configured)."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addOption({QStringLiteral("screen"),
                     QStringLiteral("Start on screen N (%1); without it the image's own start "

@@ -31,6 +31,27 @@ void SavePng(const QString& path, const QImage& image) {
     WriteOutputFile(path, encoded.data().toStdString());
 }
 
+void WarnOfBrokenPictures(const char* command, const PictureCache& pictures) {
+    for (const std::string& file : pictures.brokenFiles()) {
+        PrintError(std::string(kToolName) + " " + command + ": warning: " + file +
+                   " is not a whole bitmap (cut short, empty or another format): drawn as a "
+                   "crossed-out placeholder\n");
+    }
+}
+
+// A picture of 128 "no record" panels would pass for a world; render refuses a missing record
+// too.
+void RequireEveryRecord(const QString& imagePath, const ImageReport& report) {
+    for (const ScreenReport& screen : report.screens) {
+        if (!screen.record) {
+            throw EditorError(imagePath.toStdString() + ": the image is " +
+                              std::to_string(report.imageSize) +
+                              " bytes long and ends before the record of screen " +
+                              std::to_string(screen.number));
+        }
+    }
+}
+
 } // namespace
 
 int RunRender(const QStringList& arguments) {
@@ -52,14 +73,17 @@ int RunRender(const QStringList& arguments) {
     const std::int32_t screen = ScreenArgument(line.positional(1), QStringLiteral("N"));
     const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
                                      1, kMaxScale);
+    const QString folder = PicturesFolder(line);
     const auto image = ReadInputFile(line.positional(0));
     const auto record = ScreenRecordIn(image, screen);
     if (!record) {
         throw EditorError(line.positional(0).toStdString() + ": the image ends before the " +
                           "record of screen " + std::to_string(screen));
     }
-    PictureCache pictures(PicturesFolder(line));
-    SavePng(line.positional(2), Scaled(RenderScreen(*record, pictures), scale));
+    PictureCache pictures(folder);
+    const QImage picture = RenderScreen(*record, pictures);
+    WarnOfBrokenPictures("render", pictures);
+    SavePng(line.positional(2), Scaled(picture, scale));
     return 0;
 }
 
@@ -81,8 +105,12 @@ int RunRenderWorld(const QStringList& arguments) {
     }
     const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
                                      1, kMaxScale);
+    const QString folder = PicturesFolder(line);
     const ImageReport report = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
-    PictureCache pictures(PicturesFolder(line));
-    SavePng(line.positional(1), Scaled(RenderWorld(report, pictures), scale));
+    RequireEveryRecord(line.positional(0), report);
+    PictureCache pictures(folder);
+    const QImage world = RenderWorld(report, pictures);
+    WarnOfBrokenPictures("render-world", pictures);
+    SavePng(line.positional(1), Scaled(world, scale));
     return 0;
 }

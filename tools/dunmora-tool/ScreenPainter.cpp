@@ -12,25 +12,31 @@ constexpr int kTileSize = 32;
 constexpr int kMarkerSize = 16;
 constexpr int kGridColumns = 8;
 const QColor kPlaceholderFill(160, 0, 120);
+const QColor kBrokenFill(200, 0, 0);
 const QColor kStartFrame(40, 220, 40);
 const QColor kEndFrame(235, 40, 40);
 
-void PaintPlaceholder(QPainter& painter, const QRect& area, const QString& code) {
-    painter.fillRect(area, kPlaceholderFill);
+void PaintPlaceholder(QPainter& painter, const QRect& area, const QString& code, bool broken) {
+    painter.fillRect(area, broken ? kBrokenFill : kPlaceholderFill);
     painter.setPen(Qt::white);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (broken) {
+        const QRect inside = area.adjusted(0, 0, -1, -1);
+        painter.drawLine(inside.topLeft(), inside.bottomRight());
+        painter.drawLine(inside.topRight(), inside.bottomLeft());
+    }
     QFont font = painter.font();
     font.setPixelSize(area.height() >= kTileSize ? 12 : 8);
     painter.setFont(font);
     painter.drawText(area, Qt::AlignCenter, code);
 }
 
-void PaintPicture(QPainter& painter, const QRect& area, const QImage& picture,
+void PaintPicture(QPainter& painter, const QRect& area, const CachedPicture& picture,
                   const QString& code) {
-    if (picture.isNull()) {
-        PaintPlaceholder(painter, area, code);
+    if (picture.image.isNull()) {
+        PaintPlaceholder(painter, area, code, picture.broken);
     } else {
-        painter.drawImage(area, picture);
+        painter.drawImage(area, picture.image);
     }
 }
 
@@ -79,14 +85,20 @@ void PaintFrame(QPainter& painter, const QRect& area, const QColor& colour) {
 PictureCache::PictureCache(const QString& folder)
     : lookup_(QFile::encodeName(folder).toStdString()) {}
 
-const QImage& PictureCache::picture(const std::string& relativePath) {
+const CachedPicture& PictureCache::picture(const std::string& relativePath) {
     const QString key = QString::fromStdString(relativePath);
     auto found = pictures_.find(key);
     if (found == pictures_.end()) {
-        QImage loaded;
+        CachedPicture loaded;
         const PictureRead read = lookup_.TryRead(relativePath);
         if (read.fault == PictureFault::None) {
-            loaded = QImage::fromData(QByteArray::fromStdString(read.bytes), "BMP");
+            loaded.image = QImage::fromData(QByteArray::fromStdString(read.bytes), "BMP");
+        }
+        loaded.broken = read.fault == PictureFault::NotValid ||
+                        (read.fault == PictureFault::None && loaded.image.isNull());
+        if (loaded.broken) {
+            const auto file = lookup_.Find(relativePath);
+            brokenFiles_.push_back(file ? file->string() : relativePath);
         }
         found = pictures_.insert(key, loaded);
     }

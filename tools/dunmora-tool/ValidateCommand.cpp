@@ -6,7 +6,6 @@
 #include "objects/PlaceRule.h"
 #include "rom/RegionMap.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
@@ -35,14 +34,17 @@ int RunValidate(const QStringList& arguments) {
                        "screen whose calls and routine disagree or that lies outside the %4 "
                        "records, a start byte that names no screen, an image shorter than %5 "
                        "bytes. The routine over the end screen's record and position %6 (unset) "
-                       "are as they should be.\n\nExit status: 0 clean, 1 findings, 2 a usage "
-                       "error.")
+                       "are as they should be.")
             .arg(kLastSavableItemId)
             .arg(kLastPlace + 1)
             .arg(kUnsetPosition - 1)
             .arg(region::kScreenCount)
             .arg(region::kMinimumImageSize)
             .arg(kUnsetPosition));
+    line.setExitStatus(QStringLiteral("0 nothing found, 1 findings (or an image that cannot be "
+                                      "read), 2 a usage error (also a --pictures folder that is "
+                                      "not there). A picture folder that is missing leaves its "
+                                      "pictures unchecked and is said, but does not fail."));
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addOption({QStringLiteral("json"), QStringLiteral("Write JSON instead of text.")});
     line.addOption(PicturesOption());
@@ -50,10 +52,6 @@ int RunValidate(const QStringList& arguments) {
         return 0;
     }
     const QString pictures = PicturesFolder(line);
-    // A mistyped folder would pass every tile unchecked on every commit.
-    if (line.isSet(QStringLiteral("pictures")) && !QFileInfo(pictures).isDir()) {
-        throw UsageError("--pictures: no folder \"" + pictures.toStdString() + "\"");
-    }
     const QString imagePath = line.positional(0);
     const ImageReport report =
         BuildImageReport(ReadInputFile(imagePath), std::filesystem::path(LocalPath(pictures)));
@@ -81,24 +79,28 @@ int RunValidate(const QStringList& arguments) {
         }
         PrintOut(QJsonDocument(QJsonObject{{"image", imagePath},
                                            {"clean", findings.empty()},
+                                           {"picturesChecked", notes.empty()},
                                            {"findings", found},
                                            {"notes", told}})
                      .toJson()
                      .toStdString());
     } else {
-        for (const Finding& note : notes) {
-            PrintError(std::string(kToolName) + " validate: note: " + note.text + "\n");
-        }
+        // "clean" only when everything was looked at: a run without pictures must not read as
+        // one that found every tile in order.
         std::string text = imagePath.toStdString() + ": ";
         if (findings.empty()) {
-            text += "clean\n";
+            text += notes.empty() ? "clean\n" : "no findings, but not everything was checked\n";
         } else {
             text += std::to_string(findings.size()) +
-                    (findings.size() == 1 ? " finding\n" : " findings\n");
-            for (const Finding& finding : findings) {
-                text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
-                        "\n    " + finding.text + "\n";
-            }
+                    (findings.size() == 1 ? " finding" : " findings") +
+                    (notes.empty() ? "\n" : "; not everything was checked\n");
+        }
+        for (const Finding& note : notes) {
+            text += "    " + note.text + "\n";
+        }
+        for (const Finding& finding : findings) {
+            text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
+                    "\n    " + finding.text + "\n";
         }
         PrintOut(text);
     }

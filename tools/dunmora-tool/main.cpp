@@ -73,8 +73,9 @@ std::string ToolHelp() {
         text += "  " + name + command.summary + "\n";
     }
     text += std::string("\n") + kToolName +
-            " COMMAND --help shows a command's arguments.\nExit status: 0 success, 1 a failed "
-            "operation or findings of validate, 2 a usage error; play exits with the emulator's "
+            " COMMAND --help shows a command's arguments and exit statuses.\nExit status: 0 "
+            "success, 1 a failed operation or findings of validate, 2 a usage error; diff exits "
+            "as cmp does (0 the same, 1 different, 2 trouble), play with the emulator's "
             "status.\n";
     return text;
 }
