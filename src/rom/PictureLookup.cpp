@@ -39,10 +39,14 @@ bool IsPlainRelative(std::string_view path) {
     if (path.empty() || path.front() == '/') {
         return false;
     }
-    for (const std::string& part : PartsOf(path)) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, slash - start);
         if (part == "." || part == "..") {
             return false;
         }
+        start = slash + 1;
     }
     return true;
 }
@@ -121,8 +125,8 @@ PictureRead PictureLookup::TryRead(std::string_view relativePath) {
     bool opened = false;
     if (IsPlainRelative(relativePath)) {
         try {
-            read.bytes =
-                ReadWholeFile((base_ / relativePath).string(), kMaxPictureFileSize, kNotValid);
+            read.bytes = ReadWholeFile(base_.native() + '/' + std::string(relativePath),
+                                       kMaxPictureFileSize, kNotValid);
             opened = true;
         } catch (const EditorError& error) {
             if (std::string_view(error.what()) == kNotValid) {
