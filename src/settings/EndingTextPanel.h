@@ -25,10 +25,11 @@ public:
     // Window creation puts the instruction text in the box; the first screen
     // load replaces it.
     void ShowInstructionText();
-    // A screen load empties the box and takes the characters' codes one by one as it reads
-    // them; the box shows them decoded when the load of the text ends, also when a read fails
+    // A screen load takes the characters' codes one by one as it reads them; the box shows
+    // them decoded in place of its text when the load of the text ends, also when a read fails
     // part-way, so a load that stops leaves the part it read. Laying the box out once instead
-    // of once per character is most of the speed of a screen load.
+    // of once per character, and not at all for the text it shows already, is most of the
+    // speed of a screen load.
     class Loading {
     public:
         explicit Loading(EndingTextPanel& panel);
