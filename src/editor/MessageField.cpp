@@ -22,14 +22,13 @@ QLineEdit* MessageField::field() const {
 }
 
 MessageField::Loading::~Loading() {
-    if (started_) {
-        field_.edit2_->set(text_.toStdString());
+    if (!codes_.empty()) {
+        field_.edit2_->set(QString::fromStdU32String(DecodeGameText(codes_)).toStdString());
     }
 }
 
 void MessageField::Loading::AppendCode(std::uint8_t code) {
-    started_ = true;
-    text_ += QString::fromStdU32String(DecodeGameText({code}));
+    codes_.push_back(code);
 }
 
 void MessageField::PadToFullLength() {

@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class DocumentField;
 class QLineEdit;
@@ -33,8 +35,7 @@ public:
 
     private:
         MessageField& field_;
-        QString text_;
-        bool started_ = false;
+        std::vector<std::uint8_t> codes_;
     };
     // Once the codes are in the image the field shows the spaces they hold.
     void PadToFullLength();

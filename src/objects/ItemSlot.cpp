@@ -7,13 +7,13 @@
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FittedLabel.h"
 #include "ui/HexFieldText.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/WindowOrder.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -27,7 +27,8 @@ QString ItemPicture(const QString& hexId) {
 ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
     : document_(context.document), marker_(marker) {
     QWidget* panel = context.panel;
-    nameLabel_ = MakeLabel(panel, QStringLiteral("Label3"), tr("Item: None"), 8, 310);
+    nameLabel_ =
+        new FittedLabel(MakeLabel(panel, QStringLiteral("Label3"), tr("Item: None"), 8, 310));
     MakeLabel(panel, QStringLiteral("Label2"), tr("Item destination"), 184, 310);
     button8_ =
         MakeButton(panel, QStringLiteral("Button8"), QStringLiteral("<<<"), QRect(8, 328, 57, 25));
@@ -98,8 +99,7 @@ void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
 
 // The label sizes itself to the name, as it did to its design text.
 void ItemSlot::ShowName(int itemId) {
-    nameLabel_->setText(ItemName(itemId));
-    nameLabel_->adjustSize();
+    nameLabel_->show(ItemName(itemId));
 }
 
 // The core keeps the English names for every program; the translation is keyed on them.

@@ -8,7 +8,7 @@
 
 struct PanelContext;
 class PictureBox;
-class QLabel;
+class FittedLabel;
 class QPushButton;
 class ScreenDocument;
 class WindowOrder;
@@ -38,7 +38,7 @@ private:
 
     ScreenDocument& document_;
     PictureBox* marker_;
-    QLabel* nameLabel_;
+    FittedLabel* nameLabel_;
     PictureBox* picture_;
 
 public:

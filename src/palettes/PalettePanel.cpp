@@ -7,12 +7,12 @@
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/FittedLabel.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 #include "ui/WindowOrder.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,7 +20,7 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
 
-    label15_ = MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267);
+    label15_ = new FittedLabel(MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267));
     MakeLabel(panel, QStringLiteral("Label14"), tr("Palette 1"), 92, 267);
     MakeLabel(panel, QStringLiteral("Label13"), tr("Palette 2"), 198, 267);
 
@@ -159,8 +159,7 @@ QString PalettePanel::presetName(int index) {
 
 // The label grows with its text, so the longer Russian names are not cut off.
 void PalettePanel::showPresetName(const QString& name) {
-    label15_->setText(name);
-    label15_->adjustSize();
+    label15_->show(name);
 }
 
 // Tab takes palette 2's row before palette 1's, and the spin button last.

@@ -9,7 +9,7 @@
 
 struct PanelContext;
 class DocumentField;
-class QLabel;
+class FittedLabel;
 class ScreenDocument;
 class QLineEdit;
 class QPushButton;
@@ -53,7 +53,7 @@ private:
     void showPresetName(const QString& name);
 
     ScreenDocument& document_;
-    QLabel* label15_;
+    FittedLabel* label15_;
     SpinButton* spinButton1_;
     DocumentField* pal1_;
     DocumentField* pal2_;

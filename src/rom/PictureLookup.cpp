@@ -34,6 +34,23 @@ std::vector<std::string> PartsOf(std::string_view path) {
     return parts;
 }
 
+// A path of plain names only: opened as it is spelt, it names what the lookup would find first.
+bool IsPlainRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, slash - start);
+        if (part == "." || part == "..") {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 PictureLookup::PictureLookup(std::filesystem::path base)
@@ -102,18 +119,34 @@ const PictureLookup::Listing& PictureLookup::listing(const std::filesystem::path
 }
 
 PictureRead PictureLookup::TryRead(std::string_view relativePath) {
-    const auto path = Find(relativePath);
-    if (!path) {
-        return {PictureFault::CannotOpen, {}};
-    }
     PictureRead read;
-    try {
-        read.bytes = ReadWholeFile(path->string(), kMaxPictureFileSize, kNotValid);
-    } catch (const EditorError& error) {
-        read.fault = std::string_view(error.what()) == kNotValid ? PictureFault::NotValid
-                                                                 : PictureFault::CannotOpen;
-        read.bytes.clear();
-        return read;
+    // Most paths are spelt as their files are: opening them as they stand saves the lookup its
+    // checks of each part, and only a failed open looks further.
+    bool opened = false;
+    if (IsPlainRelative(relativePath)) {
+        try {
+            read.bytes = ReadWholeFile(base_.native() + '/' + std::string(relativePath),
+                                       kMaxPictureFileSize, kNotValid);
+            opened = true;
+        } catch (const EditorError& error) {
+            if (std::string_view(error.what()) == kNotValid) {
+                return {PictureFault::NotValid, {}};
+            }
+        }
+    }
+    if (!opened) {
+        const auto path = Find(relativePath);
+        if (!path) {
+            return {PictureFault::CannotOpen, {}};
+        }
+        try {
+            read.bytes = ReadWholeFile(path->string(), kMaxPictureFileSize, kNotValid);
+        } catch (const EditorError& error) {
+            read.fault = std::string_view(error.what()) == kNotValid ? PictureFault::NotValid
+                                                                     : PictureFault::CannotOpen;
+            read.bytes.clear();
+            return read;
+        }
     }
     if (!CheckWholeBitmap(read.bytes)) {
         read.fault = PictureFault::NotValid;

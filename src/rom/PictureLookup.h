@@ -25,8 +25,9 @@ struct PictureRead {
 };
 
 // One lookup lists each folder at most once in its lifetime and remembers what each path
-// resolved to, so it must not outlive the operation it serves: a picture changed, added or
-// removed on disk is seen by the next lookup only.
+// resolved to, so it must not outlive the operation it serves: a picture added or removed on
+// disk under another spelling is seen by the next lookup only. Reading opens a path of plain
+// names as it is spelt first, and looks it up only when that fails.
 class PictureLookup {
 public:
     explicit PictureLookup(std::filesystem::path base);

@@ -3,10 +3,25 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <algorithm>
 
 EndingTextBox::EndingTextBox(QWidget* parent, int maxLength)
     : QPlainTextEdit(parent), maxLength_(maxLength) {}
+
+void EndingTextBox::showText(const QString& text) {
+    const QTextCursor cursor = textCursor();
+    const QTextDocument* shown = document();
+    // The raw text keeps what toPlainText would turn into plain spaces or line ends.
+    const bool asSetPlainTextLeftIt =
+        shown->toRawText() == text && cursor.position() == 0 && !cursor.hasSelection() &&
+        !shown->isUndoAvailable() && !shown->isRedoAvailable() && !shown->isModified() &&
+        verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0;
+    if (!asSetPlainTextLeftIt) {
+        setPlainText(text);
+    }
+}
 
 qsizetype EndingTextBox::room() const {
     const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();

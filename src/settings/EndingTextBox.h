@@ -12,6 +12,11 @@ class EndingTextBox : public QPlainTextEdit {
 public:
     EndingTextBox(QWidget* parent, int maxLength);
 
+    // As setPlainText, which leaves the box at its start with no undo history; a box that
+    // already stands so with this very text is not laid out again, as every screen load
+    // would otherwise do for an ending text that seldom changes.
+    void showText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

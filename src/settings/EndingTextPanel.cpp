@@ -49,19 +49,17 @@ void EndingTextPanel::ShowInstructionText() {
 
 void EndingTextPanel::showText(const QString& text) {
     context_.document.setText(DocumentText::EndingText, text.toStdString());
-    memo1_->setPlainText(text);
+    memo1_->showText(text);
 }
 
-EndingTextPanel::Loading::Loading(EndingTextPanel& panel) : panel_(panel) {
-    panel_.showText(QString());
-}
+EndingTextPanel::Loading::Loading(EndingTextPanel& panel) : panel_(panel) {}
 
 EndingTextPanel::Loading::~Loading() {
-    panel_.showText(text_);
+    panel_.showText(QString::fromStdU32String(DecodeGameText(codes_)));
 }
 
 void EndingTextPanel::Loading::AppendCode(std::uint8_t code) {
-    text_ += QString::fromStdU32String(DecodeGameText({code}));
+    codes_.push_back(code);
 }
 
 bool EndingTextPanel::Memo1KeyPress(QChar typed) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct PanelContext;
 class EndingTextBox;
@@ -24,10 +25,11 @@ public:
     // Window creation puts the instruction text in the box; the first screen
     // load replaces it.
     void ShowInstructionText();
-    // A screen load empties the box and takes the decoded characters one by one as it reads
-    // them; the box shows them when the load of the text ends, also when a read fails part-way,
-    // so a load that stops leaves the part it read. Laying the box out once instead of once per
-    // character is most of the speed of a screen load.
+    // A screen load takes the characters' codes one by one as it reads them; the box shows
+    // them decoded in place of its text when the load of the text ends, also when a read fails
+    // part-way, so a load that stops leaves the part it read. Laying the box out once instead
+    // of once per character, and not at all for the text it shows already, is most of the
+    // speed of a screen load.
     class Loading {
     public:
         explicit Loading(EndingTextPanel& panel);
@@ -39,7 +41,7 @@ public:
 
     private:
         EndingTextPanel& panel_;
-        QString text_;
+        std::vector<std::uint8_t> codes_;
     };
     QList<QPushButton*> imageButtons() const { return {button41_}; }
 

@@ -33,8 +33,9 @@ QImage LoadBitmapPicture(const QString& relativePath) {
         PictureLookup lookup(".");
         bytes = lookup.Read(path);
     }
-    QByteArray data = QByteArray::fromStdString(bytes);
-    QBuffer buffer(&data);
+    // The reader only reads, so it may read the bytes where they are.
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
     reader.setAutoDetectImageFormat(false);

@@ -91,6 +91,7 @@ TEST_F(PictureLookupTest, ReadRefusesMissingFoldersCutAndHugeFiles) {
     } cases[] = {
         {"graph/B0.bmp", "Cannot open file graph/B0.bmp"},
         {"Graph", "Cannot open file Graph"},
+        {"graph", "Cannot open file graph"},
         {"nowhere/x.bmp", "Cannot open file nowhere/x.bmp"},
         {"graph/CUT.bmp", "Bitmap image is not valid"},
         {"graph/huge.bmp", "Bitmap image is not valid"},

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <functional>
 
 namespace {
 
@@ -147,6 +149,39 @@ TEST_F(EndingTextPanelTest, InputStopsAt116CharactersTypedOrPasted) {
     // The program's own writes are not the user's input.
     loadEndingText(1);
     EXPECT_EQ(memo1->toPlainText().size(), 117);
+}
+
+// A load of the text the box already shows must still leave it as a fresh text: at its start,
+// scrolled to the top, with nothing to undo.
+TEST_F(EndingTextPanelTest, LoadOfTheSameTextLeavesTheBoxAtItsStartWithNothingToUndo) {
+    const struct {
+        const char* touch;
+        std::function<void()> apply;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"cursor at the end", [this] { focusMemo(); }},
+        {"all selected", [this] { memo1->selectAll(); }},
+        {"last character typed again",
+         [this] {
+             focusMemo();
+             const QString last = memo1->toPlainText().right(1);
+             QTest::keyClick(memo1, Qt::Key_Backspace);
+             QTest::keyClicks(memo1, last);
+         }},
+    };
+    for (const auto& c : cases) {
+        loadEndingText();
+        const QString loaded = memo1->toPlainText();
+        c.apply();
+        ASSERT_EQ(memo1->toPlainText(), loaded) << c.touch;
+        loadEndingText();
+        EXPECT_EQ(memo1->toPlainText(), loaded) << c.touch;
+        EXPECT_EQ(memo1->textCursor().position(), 0) << c.touch;
+        EXPECT_FALSE(memo1->textCursor().hasSelection()) << c.touch;
+        EXPECT_FALSE(memo1->document()->isUndoAvailable()) << c.touch;
+        EXPECT_FALSE(memo1->document()->isModified()) << c.touch;
+        EXPECT_EQ(memo1->verticalScrollBar()->value(), 0) << c.touch;
+    }
 }
 
 TEST_F(EndingTextPanelTest, ImageThatCannotBeOpenedIsReportedAndLeftAlone) {
