@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ScreenPainter.h"
+#include "rom/FileErrorText.h"
 
-#include <QImageWriter>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -15,16 +16,32 @@ QCommandLineOption ScaleOption() {
                               QStringLiteral("K"), QStringLiteral("1"));
 }
 
-void SavePng(const QString& path, const QImage& image) {
+[[noreturn]] void FileFailed(const QString& path, const QSaveFile& file) {
+    throw EditorError(path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+void SavePng(const QString& path, const std::vector<PlacedSprite>& layers, int width, int height,
+             int scale, ScreenSprites& sprites) {
     QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    // The fastest compression that still compresses: a world picture has 6 million pixels, and
-    // the flat tiles compress well anyway.
-    writer.setQuality(80);
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        throw EditorError(path.toStdString() + ": " + reason.toStdString());
+    // Unbuffered, so that a failing write says why at once; libpng hands over large blocks.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        FileFailed(path, file);
+    }
+    OnFile(path, [&] {
+        WriteLayersPng(layers, width, height, scale, sprites,
+                       [&file](const unsigned char* bytes, std::size_t size) {
+                           errno = 0;
+                           if (file.write(reinterpret_cast<const char*>(bytes),
+                                          static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+                               // Qt keeps no reason for a failed write; the system's is the one
+                               // the editor shows for its own files.
+                               throw EditorError(errno != 0 ? FileErrorText(errno)
+                                                            : file.errorString().toStdString());
+                           }
+                       });
+    });
+    if (!file.commit()) {
+        FileFailed(path, file);
     }
 }
 
@@ -52,8 +69,9 @@ int RunRender(const QStringList& arguments) {
         throw EditorError(line.positional(0).toStdString() + ": the image ends before the " +
                           "record of screen " + std::to_string(screen));
     }
-    PictureCache pictures(PicturesFolder(line));
-    SavePng(line.positional(2), Scaled(RenderScreen(*record, pictures), scale));
+    ScreenSprites sprites(PicturesFolder(line));
+    SavePng(line.positional(2), ScreenLayers(*record, sprites), kScreenWidth, kScreenHeight, scale,
+            sprites);
     return 0;
 }
 
@@ -73,7 +91,8 @@ int RunRenderWorld(const QStringList& arguments) {
     const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
                                      1, kMaxScale);
     const ImageReport report = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
-    PictureCache pictures(PicturesFolder(line));
-    SavePng(line.positional(1), Scaled(RenderWorld(report, pictures), scale));
+    ScreenSprites sprites(PicturesFolder(line));
+    SavePng(line.positional(1), WorldLayers(report, sprites), kScreenWidth * kWorldColumns,
+            kScreenHeight * kWorldRows, scale, sprites);
     return 0;
 }
