@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-apps x11-utils
-    dpkg-dev file desktop-file-utils
+    dpkg-dev file desktop-file-utils time
 )
 
 missing=()
