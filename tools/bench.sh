@@ -9,8 +9,9 @@ build=${DUNMORA_BENCH_BUILD_DIR:-$root/build-bench}
 "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DDUNMORA_BUILD_TESTS=OFF \
     -DDUNMORA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target dunmora_bench dunmora_editor_bench
+cmake --build "$build" -j"$(nproc)" --target dunmora_bench dunmora_editor_bench dunmora_tool_bench
 export QT_QPA_PLATFORM=offscreen
 "$build/bench/dunmora_editor_bench" --peak-memory
 "$build/bench/dunmora_editor_bench" "$@"
 "$build/bench/dunmora_bench"
+"$build/bench/dunmora_tool_bench"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs each
-# for FUZZ_SECONDS (default 60). Stops at the first crash, leak or sanitizer report and names the
-# input that found it (build-fuzz/artifacts/). DUNMORA_FUZZ_BUILD_DIR names the build folder.
+# for FUZZ_SECONDS (default 60). Stops at the first crash, hang, leak or sanitizer report and names
+# the input that found it (build-fuzz/artifacts/); a patch fuzzer's input is also copied to
+# fuzz/regressions/<fuzzer>/, which the CTest test FuzzRegressions replays in the normal build.
+# DUNMORA_FUZZ_BUILD_DIR names the build folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DUNMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -17,7 +19,9 @@ if ! dpkg-query -W -f='${Status}' clang-14 libclang-rt-14-dev 2>/dev/null |
 fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DDUNMORA_BUILD_FUZZERS=ON -DDUNMORA_BUILD_TESTS=OFF -DDUNMORA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_map_file fuzz_tpie_file fuzz_bitmap_picture
+fuzzers=(fuzz_map_file fuzz_tpie_file fuzz_bitmap_picture fuzz_ips_apply fuzz_bps_apply
+    fuzz_patch_round_trip)
+cmake --build "$build" -j"$(nproc)" --target "${fuzzers[@]}"
 
 # Seeds: the committed examples (for pictures, the bitmap corpus) and every picture the editor
 # ships.
@@ -25,11 +29,14 @@ declare -A seeds=(
     [fuzz_map_file]="$root/fuzz/seeds/map"
     [fuzz_tpie_file]="$root/fuzz/seeds/tpie"
     [fuzz_bitmap_picture]="$root/fuzz/seeds/bitmap $root/assets/graph $root/assets/items $root/assets/enemyes $root/assets/info"
+    [fuzz_ips_apply]="$root/fuzz/seeds/ips"
+    [fuzz_bps_apply]="$root/fuzz/seeds/bps"
+    [fuzz_patch_round_trip]="$root/fuzz/seeds/ips $root/fuzz/seeds/bps"
 )
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 mkdir -p "$build/artifacts"
-for fuzzer in fuzz_map_file fuzz_tpie_file fuzz_bitmap_picture; do
+for fuzzer in "${fuzzers[@]}"; do
     corpus="$build/corpus/$fuzzer"
     mkdir -p "$corpus"
     echo "== $fuzzer: $seconds s"
@@ -38,6 +45,13 @@ for fuzzer in fuzz_map_file fuzz_tpie_file fuzz_bitmap_picture; do
     if ! "$build/fuzz/$fuzzer" "$corpus" ${seeds[$fuzzer]} -max_total_time="$seconds" -timeout=10 \
         -artifact_prefix="$build/artifacts/$fuzzer-" -print_final_stats=1 >"$log" 2>&1; then
         tail -n 60 "$log" >&2
+        case $fuzzer in
+        fuzz_ips_apply | fuzz_bps_apply | fuzz_patch_round_trip)
+            mkdir -p "$root/fuzz/regressions/$fuzzer"
+            cp "$build/artifacts/$fuzzer-"* "$root/fuzz/regressions/$fuzzer/"
+            echo "copied to $root/fuzz/regressions/$fuzzer/: commit it with the fix" >&2
+            ;;
+        esac
         echo "$fuzzer found a fault; the input is in $build/artifacts/" >&2
         exit 1
     fi

@@ -182,6 +182,15 @@ std::string Hex(std::size_t value) {
                       ") runs past the end of the patch");
 }
 
+// Every other reader of images stops at 16 MiB, so a patch may not make a larger one.
+void RequireWithinLimit(std::size_t recordAt, std::size_t offset, std::size_t size) {
+    if (offset + size > kMaxIpsInputSize) {
+        throw EditorError("The IPS patch's record at patch byte " + std::to_string(recordAt) +
+                          " (image offset " + Hex(offset) + ", " + std::to_string(size) +
+                          " bytes) reaches past 16 MiB (16777216 bytes), the largest image");
+    }
+}
+
 ParsedPatch ParsePatch(const std::vector<std::uint8_t>& patch) {
     PatchReader reader(patch);
     if (!reader.startsWith(kHeader)) {
@@ -209,11 +218,13 @@ ParsedPatch ParsePatch(const std::vector<std::uint8_t>& patch) {
             }
             const std::size_t length = reader.take(2);
             const auto value = static_cast<std::uint8_t>(reader.take(1));
+            RequireWithinLimit(recordAt, offset, length);
             parsed.records.push_back({offset, length, value, 0});
         } else {
             if (reader.remaining() < size) {
                 RecordRunsPast(recordAt, offset);
             }
+            RequireWithinLimit(recordAt, offset, size);
             parsed.records.push_back({offset, size, std::nullopt, reader.position()});
             reader.skip(size);
         }

@@ -18,7 +18,7 @@ std::vector<std::uint8_t> CreateIpsPatch(const std::vector<std::uint8_t>& origin
                                          const std::vector<std::uint8_t>& edited);
 
 // The image with every record applied. The whole patch is checked first, so a malformed one
-// (no header, a record that runs past the end, bytes after "EOF" other than the truncation
-// size) throws EditorError and yields nothing.
+// (no header, a record that runs past the end or writes past kMaxIpsInputSize, bytes after "EOF"
+// other than the truncation size) throws EditorError and yields nothing.
 std::vector<std::uint8_t> ApplyIpsPatch(const std::vector<std::uint8_t>& image,
                                         const std::vector<std::uint8_t>& patch);

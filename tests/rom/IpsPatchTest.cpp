@@ -153,6 +153,12 @@ TEST(IpsPatch, MalformedPatchesAreRefused) {
         {Bytes{'P', 'A', 'T', 'C', 'H', 0, 0, 1, 0}, "runs past the end of the patch"},
         {Bytes{'P', 'A', 'T', 'C', 'H', 0, 0, 1, 0, 4, 1, 2}, "runs past the end of the patch"},
         {Bytes{'P', 'A', 'T', 'C', 'H', 0, 0, 1, 0, 0, 0, 9}, "runs past the end of the patch"},
+        // The largest offset with a record that would grow the image past 16 MiB.
+        {Bytes{'P', 'A', 'T', 'C', 'H', 0xFF, 0xFF, 0xF0, 0,  17, 1,  2,  3,   4,   5,
+               6,   7,   8,   9,   10,  11,   12,   13,   14, 15, 16, 17, 'E', 'O', 'F'},
+         "record at patch byte 5 (image offset 0xFFFFF0, 17 bytes) reaches past 16 MiB"},
+        {Bytes{'P', 'A', 'T', 'C', 'H', 0xFF, 0xFF, 0xF0, 0, 0, 0xFF, 0xFF, 7, 'E', 'O', 'F'},
+         "reaches past 16 MiB"},
         {Text("PATCHEOFX"), "1 bytes follow its \"EOF\" marker"},
         {Text("PATCHEOFXYZW"), "4 bytes follow its \"EOF\" marker"},
     };
@@ -169,6 +175,9 @@ TEST(IpsPatch, InputsOver16MiBAreRefused) {
               std::string::npos);
     EXPECT_NE(ErrorOf([&] { ApplyIpsPatch(large, Text("PATCHEOF")); }).find("at most 16 MiB"),
               std::string::npos);
+    // A record that ends exactly at 16 MiB is still allowed.
+    const Bytes lastByte = {'P', 'A', 'T', 'C', 'H', 0xFF, 0xFF, 0xFF, 0, 1, 9, 'E', 'O', 'F'};
+    EXPECT_EQ(ApplyIpsPatch(small, lastByte).size(), kMaxIpsInputSize);
 }
 
 TEST(IpsPatch, ResultsOver16MiBAreRefusedAndTheLimitItselfIsKept) {

@@ -5,9 +5,13 @@
 #include "settings/StartScreenByte.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,7 +96,8 @@ TEST_F(PlayTool, TheVariableNamesTheEmulatorAndKeepLeavesTheCopy) {
 
     const QStringList arguments = emulatorArguments();
     ASSERT_EQ(arguments.size(), 1);
-    EXPECT_EQ(result.out, arguments[0].toStdString() + "\n");
+    EXPECT_EQ(result.err, arguments[0].toStdString() + "\n");
+    EXPECT_EQ(result.out, "");
     // Without --screen the copy keeps the image's own start screen.
     EXPECT_EQ(ReadFileBytes(seen_), demo::MakeDemoImage());
     EXPECT_EQ(ReadFileBytes(arguments[0].toStdString()), demo::MakeDemoImage());
@@ -133,6 +138,49 @@ TEST_F(PlayTool, AFailureBeforeTheEmulatorRunsLeavesNoCopy) {
     }
     EXPECT_TRUE(emulatorArguments().isEmpty());
     EXPECT_EQ(ReadFileBytes(folder_.file("short.nes")), tooShort);
+    EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage());
+}
+
+// A signal to the tool stops the emulator (killed when it does not listen) and removes the copy,
+// and the tool dies of the same signal. The stand-in emulator tells its process id through a
+// FIFO once it runs, so the signal is sent exactly then.
+TEST_F(PlayTool, AStopSignalStopsTheEmulatorRemovesTheCopyAndEndsTheTool) {
+    const std::filesystem::path ready = folder_.file("ready");
+    const std::filesystem::path waiting = folder_.file("waiting emulator.sh");
+    {
+        std::ofstream script(waiting);
+        script << "#!/bin/sh\n"
+               << "if [ -n \"$IGNORE_STOP\" ]; then trap '' TERM HUP; fi\n"
+               << "echo $$ > '" << ready.string() << "'\n"
+               << "exec tail -f /dev/null\n";
+    }
+    std::filesystem::permissions(waiting, std::filesystem::perms::owner_all);
+    for (const auto& [signal, ignoring] : {std::pair{SIGTERM, false}, std::pair{SIGHUP, true}}) {
+        SCOPED_TRACE(signal);
+        ASSERT_EQ(mkfifo(ready.c_str(), 0600), 0);
+        auto environment = this->environment();
+        if (ignoring) {
+            environment.insert("IGNORE_STOP", "1");
+        }
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(DUNMORA_TOOL_PATH, {"play", Arg(image_), "--screen", "9", "--emulator",
+                                       "\"" + Arg(waiting) + "\""});
+        ASSERT_TRUE(tool.waitForStarted(-1));
+        pid_t emulatorPid = 0;
+        std::ifstream(ready) >> emulatorPid;
+        ASSERT_GT(emulatorPid, 0);
+
+        ASSERT_EQ(kill(static_cast<pid_t>(tool.processId()), signal), 0);
+        ASSERT_TRUE(tool.waitForFinished(-1));
+        EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(tool.exitCode(), signal);
+        // Reaped by the tool, not left running for init.
+        EXPECT_EQ(kill(emulatorPid, 0), -1);
+        EXPECT_EQ(errno, ESRCH);
+        std::filesystem::remove(ready);
+        EXPECT_TRUE(tempFolderIsEmpty());
+    }
     EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage());
 }
 

@@ -5,8 +5,11 @@
 #include "rom/PicturePaths.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QRect>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -128,6 +131,60 @@ TEST_F(RenderTool, WorldLaysOutAllScreensAndMarksStartAndEnd) {
                             .convertToFormat(QImage::Format_RGB32);
     const QPoint corner = origin(20) + QPoint(32 * (cell % 8), 32 * (cell / 8));
     EXPECT_EQ(world.convertToFormat(QImage::Format_RGB32).copy(QRect(corner, QSize(32, 32))), tile);
+}
+
+// Byte 25 of a PNG file: 2 for red, green and blue, 3 for palette indexes.
+int PngColourType(const std::filesystem::path& path) {
+    return ReadFileBytes(path).at(25);
+}
+
+TEST_F(RenderTool, WorldIsIndexedWhenItHasAtMost256Colours) {
+    // Placeholders, labels and frames only: a few dozen colours.
+    auto result =
+        RunTool({"render-world", Arg(image_), Arg(out_), "--pictures", Arg(folder_.path())});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(PngColourType(out_), 3);
+    const QImage indexed(Arg(out_));
+    EXPECT_EQ(indexed.size(), QSize(4096, 1536));
+    const int startLeft = 256 * ((demo::kStartScreen - 1) % 16);
+    EXPECT_EQ(indexed.pixelColor(startLeft + 1, 100), QColor(40, 220, 40));
+
+    // The demo's pictures have thousands of colours between them; enlarged, each pixel is a
+    // square of scale x scale.
+    result = RunTool(
+        {"render-world", Arg(image_), Arg(out_), "--pictures", AssetsFolder(), "--scale", "2"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(PngColourType(out_), 2);
+    const QImage enlarged(Arg(out_));
+    ASSERT_EQ(enlarged.size(), QSize(8192, 3072));
+    EXPECT_EQ(enlarged.pixelColor(2 * (startLeft + 1), 200), QColor(40, 220, 40));
+    for (const QPoint& point : {QPoint(300, 90), QPoint(2001, 1333), QPoint(4095, 1535)}) {
+        const QColor colour = enlarged.pixelColor(2 * point);
+        EXPECT_EQ(enlarged.pixelColor(2 * point + QPoint(1, 1)), colour);
+        EXPECT_EQ(enlarged.pixelColor(2 * point + QPoint(1, 0)), colour);
+    }
+}
+
+// The picture is written through libpng a row at a time; a write that fails half-way (here the
+// file size limit) reaches the user as the file's reason and leaves the old picture.
+TEST_F(RenderTool, AFailedWriteNamesTheReasonAndKeepsTheOldPicture) {
+    const std::vector<std::uint8_t> old = {'o', 'l', 'd'};
+    WriteFileBytes(out_, old);
+    QProcess tool;
+    tool.setChildProcessModifier([] {
+        const rlimit limit{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        // Otherwise the write past the limit kills the tool instead of failing.
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    tool.start(DUNMORA_TOOL_PATH,
+               {"render-world", Arg(image_), Arg(out_), "--pictures", AssetsFolder()});
+    ASSERT_TRUE(tool.waitForFinished(-1));
+    const std::string err = tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.exitCode(), 1) << err;
+    EXPECT_NE(err.find("out.png: Disk full"), std::string::npos) << err;
+    EXPECT_EQ(err.find("libpng"), std::string::npos) << err;
+    EXPECT_EQ(ReadFileBytes(out_), old);
 }
 
 } // namespace

@@ -4,10 +4,18 @@
 #include "settings/GameSettings.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +50,8 @@ QStringList WithImage(QStringList parts, const QString& copy) {
 }
 
 // Ctrl+C in the terminal reaches the emulator too; the tool outlives it, as a shell running a
-// command does, so that the copy is still removed.
+// command does, so that the copy is still removed. Ignored only once the emulator runs: an
+// ignored signal stays ignored across exec.
 class IgnoreInterrupts {
 public:
     IgnoreInterrupts()
@@ -59,7 +68,67 @@ private:
     void (*quit_)(int);
 };
 
-int RunEmulator(const QStringList& command) {
+// How long an emulator told to stop may take before it is killed.
+constexpr int kStopGraceMilliseconds = 2000;
+
+volatile std::sig_atomic_t gEmulatorPid = 0;
+volatile std::sig_atomic_t gStopSignal = 0;
+int gStopPipe[2] = {-1, -1};
+
+void ForwardStop(int signal) {
+    const int savedErrno = errno;
+    gStopSignal = signal;
+    if (gEmulatorPid > 0) {
+        kill(gEmulatorPid, signal);
+    }
+    const char wake = 0;
+    [[maybe_unused]] const auto written = write(gStopPipe[1], &wake, 1);
+    errno = savedErrno;
+}
+
+// SIGTERM and SIGHUP (a logout, a closed terminal) stop the emulator too, and the tool waits for
+// it, so that neither an orphaned emulator nor the copy outlives the tool. Handlers, unlike
+// ignored signals, fall back to the default at exec, so the emulator starts with the default.
+class StopSignals {
+public:
+    StopSignals() {
+        if (pipe2(gStopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            throw EditorError(std::string("cannot watch for signals: ") + std::strerror(errno));
+        }
+        struct sigaction action {};
+        action.sa_handler = ForwardStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, &term_);
+        sigaction(SIGHUP, &action, &hangUp_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &term_, nullptr);
+        sigaction(SIGHUP, &hangUp_, nullptr);
+        gEmulatorPid = 0;
+        close(gStopPipe[0]);
+        close(gStopPipe[1]);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    int readFd() const { return gStopPipe[0]; }
+    // The signal that asked the tool to stop, 0 for none.
+    int received() const { return gStopSignal; }
+
+private:
+    struct sigaction term_ {};
+    struct sigaction hangUp_ {};
+};
+
+// Dies of the signal, with its default action, so that whoever started the tool sees it.
+[[noreturn]] void DieOf(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
+int RunEmulator(const QStringList& command, const StopSignals& stop) {
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedChannels);
     emulator.setInputChannelMode(QProcess::ForwardedInputChannel);
@@ -68,8 +137,36 @@ int RunEmulator(const QStringList& command) {
         throw EditorError("could not start the emulator \"" + command.first().toStdString() +
                           "\": " + emulator.errorString().toStdString());
     }
+    gEmulatorPid = static_cast<std::sig_atomic_t>(emulator.processId());
     const IgnoreInterrupts interrupts;
-    emulator.waitForFinished(-1);
+
+    QEventLoop loop;
+    QObject::connect(&emulator, &QProcess::finished, &loop, &QEventLoop::quit);
+    QSocketNotifier stopNotifier(stop.readFd(), QSocketNotifier::Read);
+    QTimer killTimer;
+    killTimer.setSingleShot(true);
+    QObject::connect(&killTimer, &QTimer::timeout, [&emulator] { emulator.kill(); });
+    const auto onStop = [&] {
+        char drained[16];
+        while (read(stop.readFd(), drained, sizeof drained) > 0) {
+        }
+        // Also a signal that came before the emulator's process id was known reaches it.
+        kill(static_cast<pid_t>(emulator.processId()), stop.received());
+        if (!killTimer.isActive()) {
+            killTimer.start(kStopGraceMilliseconds);
+        }
+    };
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, onStop);
+    if (stop.received() != 0) {
+        onStop();
+    }
+    if (emulator.state() != QProcess::NotRunning) {
+        loop.exec();
+    }
+    gEmulatorPid = 0;
+    if (stop.received() != 0) {
+        return 0;
+    }
     if (emulator.exitStatus() != QProcess::NormalExit) {
         PrintError(std::string(kToolName) + " play: the emulator \"" +
                    command.first().toStdString() + "\" stopped abnormally\n");
@@ -103,7 +200,8 @@ int RunPlay(const QStringList& arguments) {
                     QStringLiteral("The emulator command, e.g. \"my-emulator --fullscreen %f\"."),
                     QStringLiteral("COMMAND")});
     line.addOption({QStringLiteral("keep"),
-                    QStringLiteral("Keep the copy after the emulator exits and print its path.")});
+                    QStringLiteral("Keep the copy after the emulator exits; its path is printed "
+                                   "on standard error before the emulator starts.")});
     if (!line.parse(arguments)) {
         return 0;
     }
@@ -113,6 +211,7 @@ int RunPlay(const QStringList& arguments) {
     }
     const QStringList command = EmulatorCommand(line);
     const QString imagePath = line.positional(0);
+    const StopSignals stop;
     const std::vector<std::uint8_t> bytes = ReadInputFile(imagePath);
 
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dunmora-play-XXXXXX"));
@@ -131,10 +230,20 @@ int RunPlay(const QStringList& arguments) {
             WriteStartScreen(image, *screen);
         });
     }
-    const int status = RunEmulator(WithImage(command, copy));
-    if (line.isSet(QStringLiteral("keep"))) {
+    const bool keep = line.isSet(QStringLiteral("keep"));
+    if (keep) {
         folder.setAutoRemove(false);
-        PrintOut(copy.toStdString() + "\n");
+        // Said before the game starts: the emulator may run for hours, and the tool may not
+        // outlive it.
+        PrintError(copy.toStdString() + "\n");
+    }
+    const int status = stop.received() != 0 ? 0 : RunEmulator(WithImage(command, copy), stop);
+    if (const int signal = stop.received(); signal != 0) {
+        // Dying skips the destructors, which would remove it.
+        if (!keep) {
+            folder.remove();
+        }
+        DieOf(signal);
     }
     return status;
 }

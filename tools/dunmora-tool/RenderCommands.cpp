@@ -2,9 +2,7 @@
 #include "Commands.h"
 #include "ScreenPainter.h"
 #include "rom/RegionMap.h"
-
-#include <QBuffer>
-#include <QImageWriter>
+#include "rom/WholeFile.h"
 
 namespace {
 
@@ -16,23 +14,20 @@ QCommandLineOption ScaleOption() {
                               QStringLiteral("K"), QStringLiteral("1"));
 }
 
-void SavePng(const QString& path, const QImage& image) {
-    // Encoded in memory, so that only the output writer meets the disk and its failures.
-    QBuffer encoded;
-    encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "png");
-    // The fastest compression that still compresses: a world picture has 6 million pixels, and
-    // the flat tiles compress well anyway.
-    writer.setQuality(80);
-    if (!writer.write(image)) {
-        throw EditorError(path.toStdString() + ": the picture cannot be encoded as PNG: " +
-                          writer.errorString().toStdString());
-    }
-    WriteOutputFile(path, encoded.data().toStdString());
+// The rows go to the output writer as libpng hands them over, so that only the writer meets the
+// disk and its failures, and the world picture is never held whole.
+void SavePng(const QString& path, const std::vector<PlacedSprite>& layers, int width, int height,
+             int scale, ScreenSprites& sprites) {
+    WriteOutput(path, [&](OutputFile& out) {
+        WriteLayersPng(layers, width, height, scale, sprites,
+                       [&out](const unsigned char* bytes, std::size_t size) {
+                           out.write(std::string_view(reinterpret_cast<const char*>(bytes), size));
+                       });
+    });
 }
 
-void WarnOfBrokenPictures(const char* command, const PictureCache& pictures) {
-    for (const std::string& file : pictures.brokenFiles()) {
+void WarnOfBrokenPictures(const char* command, const ScreenSprites& sprites) {
+    for (const std::string& file : sprites.brokenFiles()) {
         PrintError(std::string(kToolName) + " " + command + ": warning: " + file +
                    " is not a whole bitmap (cut short, empty or another format): drawn as a "
                    "crossed-out placeholder\n");
@@ -80,10 +75,10 @@ int RunRender(const QStringList& arguments) {
         throw EditorError(line.positional(0).toStdString() + ": the image ends before the " +
                           "record of screen " + std::to_string(screen));
     }
-    PictureCache pictures(folder);
-    const QImage picture = RenderScreen(*record, pictures);
-    WarnOfBrokenPictures("render", pictures);
-    SavePng(line.positional(2), Scaled(picture, scale));
+    ScreenSprites sprites(folder);
+    const auto layers = ScreenLayers(*record, sprites);
+    WarnOfBrokenPictures("render", sprites);
+    SavePng(line.positional(2), layers, kScreenWidth, kScreenHeight, scale, sprites);
     return 0;
 }
 
@@ -108,9 +103,10 @@ int RunRenderWorld(const QStringList& arguments) {
     const QString folder = PicturesFolder(line);
     const ImageReport report = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
     RequireEveryRecord(line.positional(0), report);
-    PictureCache pictures(folder);
-    const QImage world = RenderWorld(report, pictures);
-    WarnOfBrokenPictures("render-world", pictures);
-    SavePng(line.positional(1), Scaled(world, scale));
+    ScreenSprites sprites(folder);
+    const auto layers = WorldLayers(report, sprites);
+    WarnOfBrokenPictures("render-world", sprites);
+    SavePng(line.positional(1), layers, kScreenWidth * kWorldColumns, kScreenHeight * kWorldRows,
+            scale, sprites);
     return 0;
 }

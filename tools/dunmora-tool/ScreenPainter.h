@@ -1,59 +1,61 @@
-// Screens as the game lays them out: 8 x 6 tiles of 32 x 32 pixels without the editor's gaps,
-// with the item and the four enemies as 16 x 16 markers on the 16 x 12 places. A picture that
-// is missing is drawn as a placeholder showing its code, so one gap never costs the picture; a
-// broken one as the same placeholder crossed out.
+// The tool's pictures of screens: the sprites the screens are made of, found and checked as the
+// editor finds and checks its pictures, and the layers of one screen or of the world. A picture
+// that is missing is drawn as a placeholder showing its code, so one gap never costs the picture.
 #pragma once
 
+#include "PngWriter.h"
 #include "batch/ImageReport.h"
+#include "batch/ScreenRaster.h"
 #include "rom/PictureLookup.h"
 #include "rom/RegionMap.h"
 
-#include <QHash>
-#include <QImage>
-#include <QPainter>
+#include <QColor>
 #include <QString>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-inline constexpr int kScreenWidth = 256;
-inline constexpr int kScreenHeight = 192;
 inline constexpr int kWorldColumns = 16;
 inline constexpr int kWorldRows = region::kScreenCount / kWorldColumns;
 
-struct CachedPicture {
-    // Null when the file is missing or not a whole bitmap.
-    QImage image;
-    // The file is there but cut short, empty or no bitmap: its placeholder is crossed out, so
-    // that it is not taken for a picture that was never made.
-    bool broken = false;
-};
-
-// Loads each picture file once, however many cells show it, found and checked as the editor
-// finds and checks it.
-class PictureCache {
+// Reads each picture file once, however many cells show it, and makes each label once.
+class ScreenSprites : public ScreenArt {
 public:
-    explicit PictureCache(const QString& folder);
+    explicit ScreenSprites(const QString& folder);
 
-    const CachedPicture& picture(const std::string& relativePath);
-    // The files of the broken pictures asked for so far, in the order first asked for.
+    const Sprite& Tile(std::uint8_t code) override;
+    const Sprite& Item(std::uint8_t id) override;
+    const Sprite& Enemy(std::uint8_t id) override;
+
+    // White text on a box of the fill colour, 15 pixels high.
+    const Sprite& Label(const QString& text, const QColor& fill);
+    const Sprite& Solid(int width, int height, const QColor& colour);
+    // A screen whose record is not in the image.
+    const Sprite& MissingScreen();
+
+    // Every sprite made so far, for IndexSprites.
+    std::vector<Sprite*> All();
+    // The files of the pictures asked for so far that are there but cut short, empty or no
+    // bitmap, in the order first asked for: their placeholders are crossed out, so that they are
+    // not taken for pictures that were never made.
     const std::vector<std::string>& brokenFiles() const { return brokenFiles_; }
 
 private:
+    const Sprite& Picture(const std::string& relativePath, const QString& code, int size);
+
     PictureLookup lookup_;
-    QHash<QString, CachedPicture> pictures_;
+    // Keyed by what the sprite shows; the map keeps each sprite where it is as it grows.
+    std::unordered_map<std::string, Sprite> sprites_;
     std::vector<std::string> brokenFiles_;
 };
 
-// Paints the screen at the painter's origin, 256 x 192.
-void PaintScreen(QPainter& painter, const ScreenRecord& record, PictureCache& pictures);
-// A screen whose record is not in the image.
-void PaintMissingScreen(QPainter& painter);
-
-QImage RenderScreen(const ScreenRecord& record, PictureCache& pictures);
 // All 128 screens, screen N at column (N - 1) mod 16 and row (N - 1) div 16, so that the
 // neighbours up, down, left and right (N - 16, N + 16, N - 1, N + 1) touch; each screen's number
-// in its corner and the start and end screens framed.
-QImage RenderWorld(const ImageReport& report, PictureCache& pictures);
+// in its corner and the start and end screens framed. 4096 x 1536 pixels.
+std::vector<PlacedSprite> WorldLayers(const ImageReport& report, ScreenSprites& sprites);
 
-// Whole pixels only: the tiles stay sharp.
-QImage Scaled(const QImage& image, int scale);
+// A picture of the given size made of the layers, written as a PNG enlarged scale times (whole
+// pixels only, so that the tiles stay sharp): indexed when the sprites have at most 256 colours.
+// Only one row of screens is painted at a time. Throws EditorError.
+void WriteLayersPng(const std::vector<PlacedSprite>& layers, int width, int height, int scale,
+                    ScreenSprites& sprites, const ByteSink& sink);
