@@ -202,13 +202,15 @@ TEST(IpsPatch, ResultsOver16MiBAreRefusedAndTheLimitItselfIsKept) {
     for (const bool run : {false, true}) {
         EXPECT_NE(ErrorOf([&] {
                       ApplyIpsPatch(image, recordAtLastPage(0x20, run));
-                  }).find("makes a 16777232-byte image; the editor handles at most 16 MiB"),
+                  }).find("reaches past 16 MiB"),
                   std::string::npos);
         EXPECT_EQ(ApplyIpsPatch(image, recordAtLastPage(0x10, run)).size(), kMaxIpsInputSize);
     }
-    // The truncation size after "EOF" brings a long result back within the limit.
-    EXPECT_EQ(ApplyIpsPatch(image, recordAtLastPage(0xFFFF, true, {0x00, 0x00, 0x20})).size(),
-              0x20u);
+    // No record may reach past the limit, even when a truncation after "EOF" would cut it back.
+    EXPECT_NE(ErrorOf([&] {
+                  ApplyIpsPatch(image, recordAtLastPage(0xFFFF, true, {0x00, 0x00, 0x20}));
+              }).find("reaches past 16 MiB"),
+              std::string::npos);
 }
 
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(OutputTool, AFolderIsRefusedAndLeftAlone) {
     for (const QStringList& write : writes) {
         const auto result = RunTool(write);
         EXPECT_EQ(result.exitCode, 1) << write.join(' ').toStdString();
-        EXPECT_NE(result.err.find(folder.string() + ": File access denied"), std::string::npos)
+        EXPECT_NE(result.err.find(folder.string() + ": is a folder, not a file"), std::string::npos)
             << result.err;
     }
     EXPECT_TRUE(fs::is_directory(folder));
@@ -270,7 +270,9 @@ TEST_F(OutputTool, AFullStandardOutputFailsEveryReport) {
     };
     for (const QStringList& report : reports) {
         const auto result = RunToolRedirected(report, QStringLiteral("/dev/full"));
-        EXPECT_EQ(result.exitCode, 1) << report.join(' ').toStdString();
+        // diff speaks as cmp does: trouble is 2.
+        const int trouble = report.front() == QLatin1String("diff") ? 2 : 1;
+        EXPECT_EQ(result.exitCode, trouble) << report.join(' ').toStdString();
         EXPECT_NE(result.err.find(": Disk full"), std::string::npos) << result.err;
     }
     // A command that prints nothing has nothing to fail.
@@ -287,9 +289,7 @@ TEST_F(OutputTool, AnIpsResultOver16MiBIsRefusedBeforeAnythingIsWritten) {
     const fs::path out = folder_.file("out.nes");
     const auto result = RunTool({"ips", "apply", Arg(image_), Arg(patchFile), Arg(out)});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("16777232-byte image; the editor handles at most 16 MiB"),
-              std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find("reaches past 16 MiB"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(out));
 }
 
