@@ -423,16 +423,22 @@ public:
                 return std::string(text) + (editor < limit ? "  met" : "  MISSED");
             };
         };
+        const auto ofFloor = [](double limit, const char* text) {
+            return [limit, text](double, double ratio) {
+                return std::string(text) + (ratio <= limit ? "  met" : "  MISSED");
+            };
+        };
         const auto none = [](double, double) { return std::string("-"); };
         const std::vector<Row> rows{
             {"WindowCreation", under(50.0, "< 50 ms")},
-            {"ReloadScreen",
-             [](double, double ratio) {
-                 return std::string("<= 1.5x floor") + (ratio <= 1.5 ? "  met" : "  MISSED");
-             }},
+            {"ReloadScreen", ofFloor(1.3, "<= 1.3x floor")},
             {"SaveScreen", under(0.2, "< 0.2 ms")},
             {"OpenRom", none},
-            {"SweepAllScreens", under(300.0, "< 300 ms")},
+            {"SweepAllScreens",
+             [](double editor, double ratio) {
+                 const bool met = editor < 300.0 && ratio <= 1.6;
+                 return std::string("< 300 ms and <= 1.6x floor") + (met ? "  met" : "  MISSED");
+             }},
             {"ExportMap", none},
             {"ImportMap", none},
             {"ExportTpie", none},
