@@ -1,6 +1,7 @@
 #include "settings/EndingTextBox.h"
 
-#include <QInputMethodEvent>
+#include "ui/InputMethodCut.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -60,8 +61,7 @@ void EndingTextBox::inputMethodEvent(QInputMethodEvent* event) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&cut);
-    event->setAccepted(cut.isAccepted());
+    const auto cut = WithCommitCut(*event, kept);
+    QPlainTextEdit::inputMethodEvent(cut.get());
+    event->setAccepted(cut->isAccepted());
 }

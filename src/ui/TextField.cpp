@@ -1,11 +1,12 @@
 #include "ui/TextField.h"
 
+#include "ui/InputMethodCut.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -102,10 +103,9 @@ void TextField::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&cut);
-    event->setAccepted(cut.isAccepted());
+    const auto cut = WithCommitCut(*event, kept);
+    QLineEdit::inputMethodEvent(cut.get());
+    event->setAccepted(cut->isAccepted());
 }
 
 void TextField::dropEvent(QDropEvent* event) {

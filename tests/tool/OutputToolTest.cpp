@@ -20,24 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr uid_t kOtherOwner = 4321;
 
-// The tool with its standard output sent to a file or device, and given standard input.
-ToolResult RunToolRedirected(const QStringList& arguments, const QString& outputFile,
-                             const QByteArray& input = {}) {
-    QProcess process;
-    if (!outputFile.isEmpty()) {
-        process.setStandardOutputFile(outputFile);
-    }
-    process.start(QStringLiteral(DUNMORA_TOOL_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    ToolResult result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
-    return result;
-}
-
 struct stat StatusOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;

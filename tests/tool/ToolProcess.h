@@ -2,6 +2,7 @@
 // what a script calling it sees.
 #pragma once
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <filesystem>
@@ -15,6 +16,9 @@ struct ToolResult {
 
 ToolResult RunTool(const QStringList& arguments);
 ToolResult RunTool(const QStringList& arguments, const QProcessEnvironment& environment);
+// With its standard output sent to a file or device (none: collected), and given standard input.
+ToolResult RunToolRedirected(const QStringList& arguments, const QString& outputFile,
+                             const QByteArray& input = {});
 
 QString Arg(const std::filesystem::path& path);
 QString AssetsFolder();
