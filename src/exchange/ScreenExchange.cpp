@@ -112,6 +112,15 @@ std::string ExportScreenTpie(const ScreenRecord& record) {
     return WriteTpieFile(ScreenTpieLines(record));
 }
 
+std::string ExportStoredScreenTpie(const ScreenRecord& record) {
+    TpieLines lines = ScreenTpieLines(record);
+    lines[kTpieItemPosition] = std::to_string(record.itemPos);
+    for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
+        lines[kTpieEnemy1Position + enemy] = std::to_string(record.enemyPos[enemy]);
+    }
+    return WriteTpieFile(lines);
+}
+
 ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view fileBytes) {
     const TpieLines lines = ReadTpieFile(fileBytes);
     ScreenRecord record = current;

@@ -21,6 +21,9 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
 // The 13 field texts as a load shows them: a position byte of 255 shows as 0.
 TpieLines ScreenTpieLines(const ScreenRecord& record);
 std::string ExportScreenTpie(const ScreenRecord& record);
+// As ExportScreenTpie, but every position as it lies in the record (255 stays 255), so that an
+// import of the file gives back every byte: for a folder that describes a whole image.
+std::string ExportStoredScreenTpie(const ScreenRecord& record);
 // The record Save screen writes from the file's texts: the message padded to 16 characters,
 // positions and palette bytes as decimal numbers, ids as hex text (an empty item id is 0).
 // Unlike the window, which keeps the low 8 bits, throws EditorError naming the line, the text

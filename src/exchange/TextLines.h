@@ -21,6 +21,8 @@ public:
     // of the file before a number reads as 0; anything else that is not a 32-bit decimal integer
     // throws EditorError "Invalid numeric input".
     std::int32_t ReadInteger();
+    // Whether every line has been read.
+    bool AtEnd() const { return position_ >= bytes_.size(); }
 
 private:
     // Where the current line's characters stop: its CR or LF, or the end of the file.

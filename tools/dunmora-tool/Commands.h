@@ -10,6 +10,8 @@ int RunExportMap(const QStringList& arguments);
 int RunImportMap(const QStringList& arguments);
 int RunExportTpie(const QStringList& arguments);
 int RunImportTpie(const QStringList& arguments);
+int RunExportAll(const QStringList& arguments);
+int RunImportAll(const QStringList& arguments);
 int RunSetStart(const QStringList& arguments);
 int RunSetEnd(const QStringList& arguments);
 int RunSetEnding(const QStringList& arguments);

@@ -1,0 +1,359 @@
+#include "batch/GameFolder.h"
+
+#include "batch/ImageReport.h"
+#include "exchange/ExchangeFile.h"
+#include "exchange/ScreenExchange.h"
+#include "rom/EditorError.h"
+#include "rom/GameText.h"
+#include "rom/RomImage.h"
+#include "rom/ScreenRecord.h"
+#include "rom/WholeFile.h"
+#include "settings/GameSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kScreensFolder = "screens";
+constexpr const char* kMapExtension = ".map";
+constexpr const char* kTpieExtension = ".tpie";
+constexpr int kScreenNameDigits = 3;
+// The record bytes the end-screen routine leaves: its palette pair.
+constexpr int kEndScreenPaletteByte = kEndScreenPatchLength;
+
+constexpr const char* kGitAttributes =
+    "# The map and T/P/I/E files end their lines in CR LF, as the editor writes them: keep them\n"
+    "# byte for byte.\n"
+    "*.map -text\n"
+    "*.tpie -text\n";
+
+std::string ScreenFileStem(std::int32_t screen) {
+    std::string digits = std::to_string(screen);
+    digits.insert(0, static_cast<std::size_t>(kScreenNameDigits) - digits.size(), '0');
+    return std::string(kScreensFolder) + "/" + digits;
+}
+
+// The screen a name of the screens folder stands for: "007.map" is screen 7.
+std::optional<std::int32_t> ScreenOfFileName(const std::string& stem) {
+    if (stem.size() != kScreenNameDigits ||
+        !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int screen = std::stoi(stem);
+    if (screen < 1 || screen > region::kScreenCount) {
+        return std::nullopt;
+    }
+    return screen;
+}
+
+std::string PathIn(const std::string& folder, const std::string& name) {
+    return (fs::path(folder) / name).string();
+}
+
+// The end screen as export-all can give it back, with the two bytes its record keeps.
+std::optional<std::int32_t> ExportableEndScreen(const std::vector<std::uint8_t>& image) {
+    if (image[region::kEndScreenMarker] != kCallOpcode) {
+        return std::nullopt;
+    }
+    const std::int32_t screen =
+        EndScreenFromCallOperand(image[region::kEntryAddressLow], image[region::kEntryAddressHigh]);
+    const auto refuse = [&](const std::string& why) {
+        throw EditorError("the end-screen calls " + why +
+                          "; the folder could not give those bytes back, so save the end screen "
+                          "again first (set-end)");
+    };
+    if (screen < 1 || screen > region::kScreenCount) {
+        refuse("enter no screen record (screen " + std::to_string(screen) + ")");
+    }
+    const auto record = image.begin() + region::ScreenRecordOffset(screen);
+    const auto routine = EndScreenPatchBytes(kEndScreenPatchHex, screen);
+    if (!std::equal(routine.begin(), routine.end(), record)) {
+        refuse("enter screen " + std::to_string(screen) +
+               ", whose record does not hold the routine as set-end writes it");
+    }
+    for (std::size_t site = 0; site < region::kTransitionSites.size(); ++site) {
+        const auto call = TransitionCall(static_cast<int>(site), screen);
+        if (!std::equal(call.begin(), call.end(), image.begin() + region::kTransitionSites[site])) {
+            refuse("to screen " + std::to_string(screen) + " differ from those set-end writes");
+        }
+    }
+    return screen;
+}
+
+void RequireWholeImage(const std::vector<std::uint8_t>& image, const std::string& imageName,
+                       std::vector<std::string>* problems) {
+    if (image.size() >= static_cast<std::size_t>(region::kMinimumImageSize)) {
+        return;
+    }
+    const std::string problem = imageName + ": the image is " + std::to_string(image.size()) +
+                                " bytes long and ends before the ending text (bytes " +
+                                std::to_string(region::kEndingText) + ".." +
+                                std::to_string(region::kMinimumImageSize - 1) + ")";
+    if (!problems) {
+        throw EditorError(problem);
+    }
+    problems->push_back(problem);
+}
+
+bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return false;
+    }
+    try {
+        return ReadExchangeFile(path) == bytes;
+    } catch (const EditorError&) {
+        // What cannot be read is written afresh; a write that fails too says why.
+        return false;
+    }
+}
+
+template <typename Operation> void OnPath(const std::string& path, Operation operation) {
+    try {
+        operation();
+    } catch (const EditorError& error) {
+        throw EditorError(path + ": " + error.what());
+    }
+}
+
+class FolderReader {
+public:
+    explicit FolderReader(std::string folder) : folder_(std::move(folder)) {}
+
+    GameFolderImport read() {
+        std::error_code error;
+        if (!fs::is_directory(folder_, error)) {
+            result_.problems.push_back(folder_ + ": no such folder");
+            return std::move(result_);
+        }
+        readSettings();
+        readScreens();
+        refuseFilesOfTheEndScreen();
+        return std::move(result_);
+    }
+
+private:
+    void problem(const std::string& name, const std::string& what) {
+        result_.problems.push_back(PathIn(folder_, name) + ": " + what);
+    }
+
+    std::optional<std::string> readFile(const std::string& name) {
+        try {
+            return ReadExchangeFile(PathIn(folder_, name));
+        } catch (const EditorError& error) {
+            problem(name, error.what());
+            return std::nullopt;
+        }
+    }
+
+    void readSettings() {
+        const auto bytes = readFile(kSettingsFileName);
+        if (!bytes) {
+            return;
+        }
+        try {
+            result_.settings = ReadSettingsFile(*bytes);
+            settingsRead_ = true;
+        } catch (const EditorError& error) {
+            problem(kSettingsFileName, error.what());
+        }
+    }
+
+    void readScreens() {
+        const fs::path screens = fs::path(folder_) / kScreensFolder;
+        std::error_code error;
+        if (!fs::is_directory(screens, error)) {
+            return;
+        }
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(screens, error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        if (error) {
+            problem(kScreensFolder, error.message());
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            readScreenFile(name);
+        }
+    }
+
+    void readScreenFile(const std::string& fileName) {
+        // Hidden files (.gitattributes, an editor's swap file) are no screen's.
+        if (fileName.front() == '.') {
+            return;
+        }
+        const std::string name = std::string(kScreensFolder) + "/" + fileName;
+        const fs::path path(fileName);
+        const std::string extension = path.extension().string();
+        const auto screen = ScreenOfFileName(path.stem().string());
+        if (!screen || (extension != kMapExtension && extension != kTpieExtension)) {
+            problem(name, "no file of the folder's screens (screens/001.map to screens/" +
+                              std::to_string(region::kScreenCount) + ".tpie)");
+            return;
+        }
+        const auto bytes = readFile(name);
+        if (!bytes) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(*screen - 1);
+        // The conversion of the record in hand happens when the folder is applied; whether a
+        // file converts does not depend on the record it goes over.
+        try {
+            if (extension == kMapExtension) {
+                ImportScreenMap(ScreenRecord{}, *bytes);
+                result_.maps[index] = *bytes;
+            } else {
+                ImportScreenTpie(ScreenRecord{}, *bytes);
+                result_.tpies[index] = *bytes;
+            }
+        } catch (const EditorError& error) {
+            problem(name, error.what());
+        }
+    }
+
+    void refuseFilesOfTheEndScreen() {
+        if (!settingsRead_ || !result_.settings.endScreen) {
+            return;
+        }
+        const std::int32_t screen = *result_.settings.endScreen;
+        const auto index = static_cast<std::size_t>(screen - 1);
+        for (const auto& [files, name] : {std::pair{&result_.maps, ScreenMapFileName(screen)},
+                                          std::pair{&result_.tpies, ScreenTpieFileName(screen)}}) {
+            if ((*files)[index]) {
+                problem(name, "screen " + std::to_string(screen) + " is the end screen (" +
+                                  kSettingsFileName +
+                                  "), whose record holds the end-screen routine, which the file "
+                                  "would overwrite");
+            }
+        }
+    }
+
+    std::string folder_;
+    GameFolderImport result_;
+    bool settingsRead_ = false;
+};
+
+} // namespace
+
+std::string ScreenMapFileName(std::int32_t screen) {
+    return ScreenFileStem(screen) + kMapExtension;
+}
+
+std::string ScreenTpieFileName(std::int32_t screen) {
+    return ScreenFileStem(screen) + kTpieExtension;
+}
+
+GameFolderExport GameFolderOf(const std::vector<std::uint8_t>& image) {
+    RequireWholeImage(image, "the image", nullptr);
+    FolderSettings settings;
+    settings.startByte = image[region::kStartScreen];
+    settings.endScreen = ExportableEndScreen(image);
+    settings.endingText = DecodeGameText(
+        {image.begin() + region::kEndingText, image.begin() + region::kMinimumImageSize});
+    GameFolderExport contents;
+    for (std::int32_t screen = 1; screen <= region::kScreenCount; ++screen) {
+        if (screen == settings.endScreen) {
+            const auto record = image.begin() + region::ScreenRecordOffset(screen);
+            settings.endScreenPalettes = {record[kEndScreenPaletteByte],
+                                          record[kEndScreenPaletteByte + 1]};
+            contents.absent.push_back(ScreenMapFileName(screen));
+            contents.absent.push_back(ScreenTpieFileName(screen));
+            continue;
+        }
+        const ScreenRecord record = *ScreenRecordIn(image, screen);
+        contents.files.push_back({ScreenMapFileName(screen), ExportScreenMap(record)});
+        contents.files.push_back({ScreenTpieFileName(screen), ExportStoredScreenTpie(record)});
+    }
+    contents.files.push_back({kSettingsFileName, WriteSettingsFile(settings)});
+    contents.files.push_back({kGitAttributesFileName, kGitAttributes});
+    return contents;
+}
+
+FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExport& contents) {
+    FolderWriteCount count;
+    for (const FolderFile& file : contents.files) {
+        const std::string path = PathIn(folder, file.name);
+        if (SameBytesOnDisk(path, file.bytes)) {
+            ++count.unchanged;
+            continue;
+        }
+        std::error_code error;
+        fs::create_directories(fs::path(path).parent_path(), error);
+        if (error) {
+            throw EditorError(fs::path(path).parent_path().string() + ": " + error.message());
+        }
+        OnPath(path, [&] { WriteWholeFile(path, file.bytes); });
+        ++count.written;
+    }
+    for (const std::string& name : contents.absent) {
+        const std::string path = PathIn(folder, name);
+        std::error_code error;
+        if (fs::remove(path, error)) {
+            ++count.removed;
+        } else if (error) {
+            throw EditorError(path + ": " + error.message());
+        }
+    }
+    return count;
+}
+
+int GameFolderImport::screensWithFiles() const {
+    int count = 0;
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        count += maps[i] || tpies[i] ? 1 : 0;
+    }
+    return count;
+}
+
+GameFolderImport ReadGameFolder(const std::string& folder) {
+    return FolderReader(folder).read();
+}
+
+std::vector<std::string> ImageProblems(const GameFolderImport& folder,
+                                       const std::vector<std::uint8_t>& image,
+                                       const std::string& imageName) {
+    std::vector<std::string> problems;
+    RequireWholeImage(image, imageName, &problems);
+    if (problems.empty() && !folder.settings.endScreen &&
+        image[region::kEndScreenMarker] == kCallOpcode) {
+        problems.push_back(imageName + ": the image has an end screen, which " + kSettingsFileName +
+                           " does not (end-screen none); no command takes an end screen out");
+    }
+    return problems;
+}
+
+void ApplyGameFolder(RomImage& image, const GameFolderImport& folder) {
+    const FolderSettings& settings = folder.settings;
+    if (settings.endScreen) {
+        const std::int32_t screen = *settings.endScreen;
+        WriteEndScreen(image, screen, PreviousEndScreenRecord(image, 0));
+        image.Seek(region::ScreenRecordOffset(screen) + kEndScreenPaletteByte);
+        for (const std::uint8_t byte : settings.endScreenPalettes) {
+            image.WriteByte(byte);
+        }
+    }
+    for (std::int32_t screen = 1; screen <= region::kScreenCount; ++screen) {
+        const auto& map = folder.maps[static_cast<std::size_t>(screen - 1)];
+        const auto& tpie = folder.tpies[static_cast<std::size_t>(screen - 1)];
+        if (!map && !tpie) {
+            continue;
+        }
+        const std::int32_t offset = region::ScreenRecordOffset(screen);
+        ScreenRecord record = ReadScreenRecord(image, offset);
+        if (map) {
+            record = ImportScreenMap(record, *map);
+        }
+        if (tpie) {
+            record = ImportScreenTpie(record, *tpie);
+        }
+        WriteScreenRecord(image, offset, record);
+    }
+    image.Seek(region::kStartScreen);
+    image.WriteByte(settings.startByte);
+    WriteEndingText(image, settings.endingText);
+}
