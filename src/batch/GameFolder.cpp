@@ -157,7 +157,6 @@ private:
         }
         try {
             result_.settings = ReadSettingsFile(*bytes);
-            settingsRead_ = true;
         } catch (const EditorError& error) {
             problem(kSettingsFileName, error.what());
         }
@@ -217,10 +216,10 @@ private:
     }
 
     void refuseFilesOfTheEndScreen() {
-        if (!settingsRead_ || !result_.settings.endScreen) {
+        if (!result_.settings || !result_.settings->endScreen) {
             return;
         }
-        const std::int32_t screen = *result_.settings.endScreen;
+        const std::int32_t screen = *result_.settings->endScreen;
         const auto index = static_cast<std::size_t>(screen - 1);
         for (const auto& [files, name] : {std::pair{&result_.maps, ScreenMapFileName(screen)},
                                           std::pair{&result_.tpies, ScreenTpieFileName(screen)}}) {
@@ -235,7 +234,6 @@ private:
 
     std::string folder_;
     GameFolderImport result_;
-    bool settingsRead_ = false;
 };
 
 } // namespace
@@ -319,7 +317,7 @@ std::vector<std::string> ImageProblems(const GameFolderImport& folder,
                                        const std::string& imageName) {
     std::vector<std::string> problems;
     RequireWholeImage(image, imageName, &problems);
-    if (problems.empty() && !folder.settings.endScreen &&
+    if (problems.empty() && folder.settings && !folder.settings->endScreen &&
         image[region::kEndScreenMarker] == kCallOpcode) {
         problems.push_back(imageName + ": the image has an end screen, which " + kSettingsFileName +
                            " does not (end-screen none); no command takes an end screen out");
@@ -328,7 +326,7 @@ std::vector<std::string> ImageProblems(const GameFolderImport& folder,
 }
 
 void ApplyGameFolder(RomImage& image, const GameFolderImport& folder) {
-    const FolderSettings& settings = folder.settings;
+    const FolderSettings& settings = folder.settings.value();
     if (settings.endScreen) {
         const std::int32_t screen = *settings.endScreen;
         WriteEndScreen(image, screen, PreviousEndScreenRecord(image, 0));

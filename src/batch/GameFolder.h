@@ -54,7 +54,8 @@ FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExpo
 
 // A folder read and checked whole: every file converted as the imports convert it.
 struct GameFolderImport {
-    FolderSettings settings;
+    // None when settings.txt is missing or has a problem.
+    std::optional<FolderSettings> settings;
     // By screen - 1; each file's bytes, already known to convert.
     std::array<std::optional<std::string>, region::kScreenCount> maps;
     std::array<std::optional<std::string>, region::kScreenCount> tpies;

@@ -95,7 +95,7 @@ int RunImportAll(const QStringList& arguments) {
     }
     const int screens = folder.screensWithFiles();
     const std::string what = Plural(screens, "screen") +
-                             (folder.settings.endScreen ? ", the end screen" : "") +
+                             (folder.settings->endScreen ? ", the end screen" : "") +
                              ", the start screen and the ending text";
     if (line.isSet(QStringLiteral("check"))) {
         PrintOut(folderPath.toStdString() + ": no problems; import-all would write " + what + "\n");
@@ -105,7 +105,7 @@ int RunImportAll(const QStringList& arguments) {
         EditImageFile(LocalPath(imagePath), [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
     });
     PrintOut(imagePath.toStdString() + ": wrote " + what +
-             (screens < region::kScreenCount - (folder.settings.endScreen ? 1 : 0)
+             (screens < region::kScreenCount - (folder.settings->endScreen ? 1 : 0)
                   ? "; screens without files stay as they were"
                   : "") +
              "\n");

@@ -1,0 +1,286 @@
+#include "DemoImage.h"
+#include "TempImage.h"
+#include "ToolProcess.h"
+#include "batch/ImageReport.h"
+#include "rom/RegionMap.h"
+#include "rom/RomImage.h"
+#include "settings/GameSettings.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& path, const std::string& text) {
+    WriteFileBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::string FileText(const fs::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The demo image with every region the editor changes filled at random: every record byte, any
+// start byte (also those that name no screen), any ending code (also those outside the game's
+// table), and an end screen saved as the editor saves it.
+void WriteRandomImage(const fs::path& path, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    auto bytes = demo::MakeDemoImage();
+    for (std::int32_t at = region::ScreenRecordOffset(1);
+         at < region::ScreenRecordOffset(region::kScreenCount + 1); ++at) {
+        bytes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(byte(random));
+    }
+    bytes[region::kStartScreen] = static_cast<std::uint8_t>(byte(random));
+    for (std::int32_t i = 0; i < region::kEndingTextLength; ++i) {
+        bytes[static_cast<std::size_t>(region::kEndingText + i)] =
+            static_cast<std::uint8_t>(byte(random));
+    }
+    WriteFileBytes(path, bytes);
+    RomImage image;
+    image.setPath(path.string());
+    RomSession session(image);
+    WriteEndScreen(image, std::uniform_int_distribution<int>(1, region::kScreenCount)(random), 0);
+    session.close();
+}
+
+class FolderTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo::WriteDemoImage(source_.string());
+        demo::WriteDemoImage(target_.string());
+    }
+
+    ToolResult exportAll(const fs::path& image) {
+        return RunTool({"export-all", Arg(image), Arg(folder_)});
+    }
+    ToolResult importAll(const QStringList& options = {}) {
+        return RunTool(QStringList{"import-all", Arg(folder_), Arg(target_)} + options);
+    }
+
+    TempFolder temp_;
+    fs::path source_ = temp_.file("source.nes");
+    fs::path target_ = temp_.file("target.nes");
+    fs::path folder_ = temp_.file("hack");
+};
+
+// Both images differ from the demo only in the regions the editor changes, so the whole files
+// must agree.
+TEST_F(FolderTool, ARoundTripGivesBackEveryByteTheEditorChanges) {
+    for (const unsigned seed : {0U, 1U, 2U, 3U}) {
+        const std::string trace =
+            "round trip, seed " + std::to_string(seed) + " (0: the demo image)";
+        std::printf("%s\n", trace.c_str());
+        SCOPED_TRACE(trace);
+        if (seed != 0) {
+            WriteRandomImage(source_, seed);
+        }
+        WriteRandomImage(target_, seed + 100);
+        const auto exported = exportAll(source_);
+        ASSERT_EQ(exported.exitCode, 0) << exported.err;
+        const auto imported = importAll();
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_NE(imported.out.find("wrote 127 screens, the end screen"), std::string::npos)
+            << imported.out;
+        EXPECT_EQ(ReadFileBytes(target_), ReadFileBytes(source_));
+    }
+}
+
+TEST_F(FolderTool, ExportingAgainWritesOnlyWhatChanged) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    EXPECT_EQ(exportAll(source_).out,
+              Arg(folder_).toStdString() + ": 0 files written, 256 unchanged\n");
+    const auto settings = fs::last_write_time(folder_ / "settings.txt");
+    EXPECT_NE(FileText(folder_ / "screens/.gitattributes").find("*.map -text\n*.tpie -text\n"),
+              std::string::npos);
+
+    // Moving the end screen gives screen 100 its files back and takes screen 9's away.
+    ASSERT_EQ(RunTool({"set-end", Arg(source_), "9"}).exitCode, 0);
+    const auto moved = exportAll(source_);
+    EXPECT_EQ(moved.out,
+              Arg(folder_).toStdString() + ": 3 files written, 253 unchanged, 2 removed\n");
+    EXPECT_FALSE(fs::exists(folder_ / "screens/009.map"));
+    EXPECT_TRUE(fs::exists(folder_ / "screens/100.tpie"));
+    EXPECT_NE(fs::last_write_time(folder_ / "settings.txt"), settings);
+}
+
+TEST_F(FolderTool, FilesKeepEveryByteAsStored) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    // The item of screen 12 stands at 255 (line 4), which the window's export writes as 0.
+    const std::string tpie = FileText(folder_ / "screens/012.tpie");
+    std::size_t line4 = 0;
+    for (int line = 1; line < 4; ++line) {
+        line4 = tpie.find("\r\n", line4) + 2;
+    }
+    EXPECT_EQ(tpie.substr(line4, 5), "255\r\n") << tpie;
+    EXPECT_FALSE(fs::exists(folder_ / "screens/100.map"));
+    EXPECT_EQ(FileText(folder_ / "settings.txt"),
+              "# Game-wide settings; the syntax: dunmora-tool import-all --help\n"
+              "start-screen 7\n"
+              "end-screen 100\n"
+              "end-screen-palettes 18 158\n"
+              "ending-text\n"
+              "\"CONGRATULATIONS!                \"\n"
+              "\"THE CASTLE IS FREE AGAIN.       \"\n"
+              "\"THANK YOU FOR PLAYING:          \"\n"
+              "\"DUNMORA             \"\n");
+}
+
+// Line n (from 1) of a file, given without its line end, which stays as it was.
+void ReplaceLine(const fs::path& path, int line, const std::string& text) {
+    std::string content = FileText(path);
+    std::size_t start = 0;
+    for (int n = 1; n < line; ++n) {
+        start = content.find('\n', start) + 1;
+    }
+    content.replace(start, content.find_first_of("\r\n", start) - start, text);
+    WriteText(path, content);
+}
+
+// Each damaged folder names the file and line, and leaves the image as it was.
+TEST_F(FolderTool, AProblemAnywhereWritesNothing) {
+    struct Case {
+        std::string file;
+        int line; // 0: the whole file
+        std::string text;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {"screens/005.tpie", 4, "300",
+         "screens/005.tpie: TPIE line 4 (item position) holds \"300\", which is no byte"},
+        {"screens/006.map", 4, "G1", "screens/006.map: Map file line 4 (cell 2) holds \"G1\""},
+        {"screens/006.map", 1, "x", "screens/006.map: Invalid numeric input"},
+        {"settings.txt", 2, "start-screen 0",
+         "settings.txt: line 2: start-screen takes a whole number from 1 to 128, not \"0\""},
+        {"screens/5.map", 0, "", "screens/5.map: no file of the folder's screens"},
+        {"screens/100.map", 0, "1\r\n1\r\n0\r\n", "screens/100.map: screen 100 is the end screen"},
+    };
+    const fs::path pristine = temp_.file("pristine");
+    ASSERT_EQ(RunTool({"export-all", Arg(source_), Arg(pristine)}).exitCode, 0);
+    WriteRandomImage(target_, 7);
+    const auto before = ReadFileBytes(target_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.text);
+        fs::remove_all(folder_);
+        fs::copy(pristine, folder_, fs::copy_options::recursive);
+        // A good file that came first would show a partial write.
+        ReplaceLine(folder_ / "screens/001.tpie", 1, "CHANGED");
+        if (c.line == 0) {
+            WriteText(folder_ / c.file, c.text);
+        } else {
+            ReplaceLine(folder_ / c.file, c.line, c.text);
+        }
+        for (const QStringList& options : {QStringList{}, QStringList{"--check"}}) {
+            const auto result = importAll(options);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find("1 problem; nothing was written"), std::string::npos)
+                << result.err;
+            EXPECT_EQ(ReadFileBytes(target_), before);
+        }
+    }
+}
+
+TEST_F(FolderTool, EveryProblemIsNamed) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    ReplaceLine(folder_ / "screens/002.tpie", 2, "far");
+    WriteText(folder_ / "settings.txt", "start-screen 7\nend-screen 100\n");
+    const auto result = importAll();
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("screens/002.tpie: TPIE line 2 (palette 1) holds \"far\""),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("settings.txt: line 2: the file ends without ending-text"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("2 problems; nothing was written"), std::string::npos);
+}
+
+TEST_F(FolderTool, MissingScreensChangeOnlyWhatTheirFilesHold) {
+    WriteRandomImage(source_, 11);
+    WriteRandomImage(target_, 12);
+    const auto target = ReadFileBytes(target_);
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    std::int32_t missing[3]{};
+    for (std::int32_t screen = 1, found = 0; found < 3; ++screen) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "%03d", screen);
+        if (fs::exists(folder_ / "screens" / (std::string(stem) + ".map"))) {
+            missing[found++] = screen;
+        }
+    }
+    const auto name = [](std::int32_t screen, const char* extension) {
+        char text[32];
+        std::snprintf(text, sizeof text, "screens/%03d.%s", screen, extension);
+        return std::string(text);
+    };
+    fs::remove(folder_ / name(missing[0], "map"));
+    fs::remove(folder_ / name(missing[1], "tpie"));
+    fs::remove(folder_ / name(missing[2], "map"));
+    fs::remove(folder_ / name(missing[2], "tpie"));
+
+    const auto result = importAll();
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("wrote 126 screens"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("screens without files stay as they were"), std::string::npos);
+
+    const auto source = ReadFileBytes(source_);
+    const auto after = ReadFileBytes(target_);
+    const auto record = [](const std::vector<std::uint8_t>& image, std::int32_t screen) {
+        return *ScreenRecordIn(image, screen);
+    };
+    ScreenRecord onlyTpie = record(source, missing[0]);
+    onlyTpie.tiles = record(target, missing[0]).tiles;
+    EXPECT_EQ(record(after, missing[0]), onlyTpie);
+    ScreenRecord onlyMap = record(target, missing[1]);
+    onlyMap.tiles = record(source, missing[1]).tiles;
+    EXPECT_EQ(record(after, missing[1]), onlyMap);
+    EXPECT_EQ(record(after, missing[2]), record(target, missing[2]));
+}
+
+TEST_F(FolderTool, CheckWritesNothing) {
+    WriteRandomImage(source_, 21);
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    const auto result = importAll({"--check"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("no problems; import-all would write 127 screens"), std::string::npos)
+        << result.out;
+    EXPECT_EQ(ReadFileBytes(target_), demo::MakeDemoImage());
+}
+
+// A folder describes an end screen only as set-end writes it, and cannot take one out.
+TEST_F(FolderTool, EndScreensAFolderCannotHold) {
+    auto bytes = demo::MakeDemoImage();
+    bytes[region::kEndScreenMarker] = 0xEA;
+    WriteFileBytes(source_, bytes);
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    EXPECT_NE(FileText(folder_ / "settings.txt").find("\nend-screen none\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "screens/100.map"));
+    const auto refused = importAll();
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("the image has an end screen, which settings.txt does not"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(ReadFileBytes(target_), demo::MakeDemoImage());
+
+    bytes = demo::MakeDemoImage();
+    bytes[region::kEntryAddressHigh] = 0xF0;
+    WriteFileBytes(source_, bytes);
+    const auto foreign = exportAll(source_);
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_NE(foreign.err.find("the end-screen calls enter no screen record"), std::string::npos)
+        << foreign.err;
+}
+
+TEST_F(FolderTool, UsageErrorsExitWith2) {
+    EXPECT_EQ(RunTool({"export-all", Arg(source_)}).exitCode, 2);
+    EXPECT_EQ(RunTool({"import-all", Arg(folder_), Arg(target_), "--force"}).exitCode, 2);
+    const auto help = RunTool({"import-all", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("end-screen-palettes P Q"), std::string::npos);
+}
+
+} // namespace
