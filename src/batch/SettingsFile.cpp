@@ -77,6 +77,7 @@ std::u32string EndingLine(int line, int index, const std::string& text) {
                            std::to_string(index + 1) + " (\"" + EncodeUtf8({ch}) +
                            "\") is not in the game's character table");
         }
+        characters[i] = capital;
     }
     return characters;
 }
