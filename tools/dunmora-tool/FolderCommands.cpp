@@ -13,18 +13,22 @@ const char* const kFolderLayout =
     "settings.txt. The end screen has no screen files: its record holds the end-screen routine.";
 
 const char* const kSettingsSyntax =
-    "settings.txt, one item to a line, each once, in any order (blank lines and lines starting "
-    "with # are skipped; numbers are decimal):\n"
+    "settings.txt, one item to a line, each once, in any order (blank lines and lines\n"
+    "starting with # are skipped; numbers are decimal; LF, CR LF or CR line ends):\n"
     "  start-screen N           the start screen, 1..128\n"
-    "  start-byte B             instead: the start byte 0..255 as stored, when it names no "
-    "screen\n"
+    "  start-byte B             instead: the start byte 0..255 as stored, when it names\n"
+    "                           no screen\n"
     "  end-screen N             the end screen, 1..128\n"
     "  end-screen none          no end screen is set\n"
-    "  end-screen-palettes P Q  bytes 74 and 75 of the end screen's record (0..255 each), "
-    "which the routine leaves; with end-screen N only, and required there\n"
-    "  ending-text              then four lines of the ending text, each between double "
-    "quotes, of exactly 32, 32, 32 and 20 characters: every character inside the quotes counts, "
-    "trailing blanks and double quotes too";
+    "  end-screen-palettes P Q  bytes 74 and 75 of the end screen's record (0..255 each),\n"
+    "                           which the routine leaves; with end-screen N only, and\n"
+    "                           required there\n"
+    "  ending-text              then four lines of the ending text, each between double\n"
+    "                           quotes, of exactly 32, 32, 32 and 20 characters: every\n"
+    "                           character inside the quotes counts, trailing blanks and\n"
+    "                           double quotes too; a code outside the game's table is\n"
+    "                           its Braille stand-in U+2800 + code, a lower-case letter\n"
+    "                           is read as its capital";
 
 std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
