@@ -18,13 +18,13 @@ bool DocumentHistory::commit(const ScreenDocument& document) {
     return true;
 }
 
-bool DocumentHistory::commitText(DocumentText which, const ScreenDocument& document) {
-    if (document.text(which) == base_.text(which)) {
+bool DocumentHistory::commitText(DocumentText which, const std::string& typed) {
+    if (typed == base_.text(which)) {
         return false;
     }
-    ScreenDocument typed = base_;
-    typed.setText(which, document.text(which));
-    push(typed);
+    ScreenDocument after = base_;
+    after.setText(which, typed);
+    push(after);
     return true;
 }
 

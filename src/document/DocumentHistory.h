@@ -18,9 +18,9 @@ public:
     // Everything edited since the last step becomes one step; false when the screen is as the
     // last step left it.
     bool commit(const ScreenDocument& document);
-    // Only one text's edits become a step, so that typing stays apart from an edit of another
-    // kind that came in before the typing was closed.
-    bool commitText(DocumentText which, const ScreenDocument& document);
+    // Only the text typed into one field becomes a step, so that typing stays apart from an
+    // edit of another kind that came in before the typing was closed.
+    bool commitText(DocumentText which, const std::string& typed);
 
     // False, leaving the document, when there is no step to take.
     bool undo(ScreenDocument& document);

@@ -92,8 +92,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
             &MainWindow::showDocumentTexts);
-    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this,
-            &MainWindow::showDocumentTexts);
+    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
@@ -163,14 +162,13 @@ void MainWindow::connectHistory() {
     history_ = std::make_unique<ScreenHistory>(
         document_, [this](const ScreenDocument& shown) { showScreenChanges(shown); });
     ScreenHistory* history = history_.get();
+    history->watchTyping(this);
     connect(tiles_.get(), &TilePanel::screenEdited, history, &ScreenHistory::commitEdits);
     connect(objects_.get(), &ObjectsPanel::screenEdited, history, &ScreenHistory::commitEdits);
     connect(palettes_.get(), &PalettePanel::screenEdited, history, &ScreenHistory::commitEdits);
-    connect(exchange_.get(), &ExchangePanel::screenImported, history,
-            &ScreenHistory::commitEdits);
+    connect(exchange_.get(), &ExchangePanel::screenImported, history, &ScreenHistory::commitEdits);
     connect(loader_->button(), &QPushButton::clicked, history, &ScreenHistory::restart);
-    connect(navigation_.get(), &ScreenNavigation::screenStepped, history,
-            &ScreenHistory::restart);
+    connect(navigation_.get(), &ScreenNavigation::screenStepped, history, &ScreenHistory::restart);
     connect(opener_.get(), &RomOpener::imageOpened, history, &ScreenHistory::restart);
     connect(saver_->button(), &QPushButton::clicked, history, &ScreenHistory::rebase);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, history,

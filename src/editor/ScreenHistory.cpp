@@ -3,25 +3,46 @@
 #include "ui/DocumentField.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 ScreenHistory::ScreenHistory(ScreenDocument& document, ShowScreen show, QObject* parent)
     : QObject(parent), document_(document), show_(std::move(show)) {
     restart();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget*) { closeTyping(old); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (typing_ && typing_->field == old) {
+            closeTyping();
+        }
+    });
+}
+
+void ScreenHistory::watchTyping(const QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const DocumentField* shown = DocumentField::of(field);
+        if (shown == nullptr || !IsScreenText(shown->which())) {
+            continue;
+        }
+        connect(field, &QLineEdit::textEdited, this, [this, field, shown](const QString& text) {
+            if (typing_ && typing_->field != field) {
+                closeTyping();
+            }
+            typing_ = Typing{field, shown->which(), text.toStdString()};
+        });
+    }
 }
 
 void ScreenHistory::restart() {
+    typing_.reset();
     history_.restart(document_);
 }
 
 void ScreenHistory::rebase() {
+    typing_.reset();
     history_.rebase(document_);
 }
 
 void ScreenHistory::commitEdits() {
-    closeTyping(QApplication::focusWidget());
+    closeTyping();
     history_.commit(document_);
 }
 
@@ -41,9 +62,9 @@ void ScreenHistory::redo() {
     }
 }
 
-void ScreenHistory::closeTyping(const QWidget* field) {
-    const DocumentField* typed = DocumentField::of(field);
-    if (typed != nullptr && &typed->document() == &document_ && IsScreenText(typed->which())) {
-        history_.commitText(typed->which(), document_);
+void ScreenHistory::closeTyping() {
+    if (typing_) {
+        history_.commitText(typing_->which, typing_->text);
+        typing_.reset();
     }
 }

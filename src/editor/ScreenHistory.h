@@ -9,6 +9,8 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -21,18 +23,30 @@ public:
 
     ScreenHistory(ScreenDocument& document, ShowScreen show, QObject* parent = nullptr);
 
+    // The user's typing in the window's screen fields is watched from now on.
+    void watchTyping(const QWidget* window);
+
     void restart();
     void rebase();
-    // Whatever changed since the last step becomes one, after the typing in the focused field
-    // became a step of its own.
+    // Whatever changed since the last step becomes one, after the open typing became a step of
+    // its own.
     void commitEdits();
     void undo();
     void redo();
 
 private:
-    void closeTyping(const QWidget* field);
+    struct Typing {
+        const QWidget* field;
+        DocumentText which;
+        std::string text;
+    };
+
+    void closeTyping();
 
     ScreenDocument& document_;
     ShowScreen show_;
     DocumentHistory history_;
+    // The text the user last typed into a field, kept apart from what a program change (a
+    // clamp, a preset) wrote over it later.
+    std::optional<Typing> typing_;
 };
