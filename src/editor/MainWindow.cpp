@@ -92,7 +92,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
             &MainWindow::showDocumentTexts);
-    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
+    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this,
+            &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 

@@ -54,7 +54,7 @@ bool FieldTakes(const QObject* field, HistoryKey key) {
 
 } // namespace
 
-UndoKeys::UndoKeys(QWidget* window, ScreenHistory& history) : QObject(window) {
+UndoKeys::UndoKeys(QWidget* window, ScreenHistory& history) {
     Bind(window, kUndoKey, history, &ScreenHistory::undo);
     for (const QKeySequence& redo : kRedoKeys) {
         Bind(window, redo, history, &ScreenHistory::redo);

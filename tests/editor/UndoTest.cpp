@@ -231,4 +231,11 @@ TEST_F(UndoTest, ALoadStartsANewHistoryAndAnImportIsOneStep) {
     EXPECT_TRUE(window_->document().sameScreen(imported));
     EXPECT_EQ(ReadFileBytes(image_), importedImage);
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+
+    // Save end screen over the shown screen reloads it, and the history stays.
+    dialogs_.answers.push_back(true);
+    setText(QStringLiteral("Endscreen"), QString::number(kScreen));
+    click("Button40");
+    press(Qt::Key_Z);
+    EXPECT_TRUE(window_->document().sameScreen(edited));
 }
