@@ -39,6 +39,15 @@ DocumentText PaletteText(int palette) {
     return palette == 1 ? DocumentText::Palette1 : DocumentText::Palette2;
 }
 
+bool IsScreenText(DocumentText which) {
+    return which >= DocumentText::Message && which <= DocumentText::Palette2;
+}
+
+ScreenView::ScreenView() {
+    markerPoints.fill(kTopLeftPlace);
+    markersShown.fill(true);
+}
+
 ScreenDocument::ScreenDocument() {
     for (std::string& text : texts_) {
         text = "0";
@@ -79,6 +88,36 @@ void ScreenDocument::takeTableShape(const MapTable& table) {
 
 void ScreenDocument::resetTableShape() {
     table_ = MapTable{};
+}
+
+void ScreenDocument::takeScreen(const ScreenDocument& other) {
+    tiles_ = other.tiles_;
+    recorded_ = other.recorded_;
+    table_ = other.table_;
+    itemId_ = other.itemId_;
+    itemPickerIndex_ = other.itemPickerIndex_;
+    enemyIds_ = other.enemyIds_;
+    presetIndex_ = other.presetIndex_;
+    view_ = other.view_;
+    for (int at = 0; at < kDocumentTextCount; ++at) {
+        if (IsScreenText(static_cast<DocumentText>(at))) {
+            texts_[static_cast<std::size_t>(at)] = other.texts_[static_cast<std::size_t>(at)];
+        }
+    }
+}
+
+bool ScreenDocument::sameScreen(const ScreenDocument& other) const {
+    for (int at = 0; at < kDocumentTextCount; ++at) {
+        if (IsScreenText(static_cast<DocumentText>(at)) &&
+            texts_[static_cast<std::size_t>(at)] != other.texts_[static_cast<std::size_t>(at)]) {
+            return false;
+        }
+    }
+    return tiles_ == other.tiles_ && recorded_ == other.recorded_ &&
+           table_.columns == other.table_.columns && table_.rows == other.table_.rows &&
+           table_.cells == other.table_.cells && itemId_ == other.itemId_ &&
+           itemPickerIndex_ == other.itemPickerIndex_ && enemyIds_ == other.enemyIds_ &&
+           presetIndex_ == other.presetIndex_ && view_ == other.view_;
 }
 
 void ScreenDocument::chooseRecord(std::int32_t recordOffset) {

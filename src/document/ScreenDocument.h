@@ -7,6 +7,7 @@
 
 #include "exchange/MapTable.h"
 #include "exchange/TpieFile.h"
+#include "objects/PlaceRule.h"
 #include "rom/ScreenRecord.h"
 
 #include <array>
@@ -33,6 +34,28 @@ inline constexpr int kDocumentTextCount = static_cast<int>(DocumentText::EndingT
 // The position text of slot 0 (the item) or 1..4 (the enemies).
 DocumentText PositionText(int slot);
 DocumentText PaletteText(int palette);
+
+// The texts that belong to the shown screen; the others are game-wide or name what to load.
+bool IsScreenText(DocumentText which);
+
+// What the window shows of the screen beyond its bytes and texts: a typed position moves no
+// marker, a Show box hides one, and a label keeps the last name it was given. An undone edit
+// puts these back with the bytes.
+struct ScreenView {
+    static constexpr int kMarkerCount = ScreenRecord::kEnemyCount + 1;
+
+    // The item's marker first, then the enemies'.
+    std::array<MarkerPoint, kMarkerCount> markerPoints;
+    std::array<bool, kMarkerCount> markersShown;
+    bool allMarkersShown = true;
+    // The item id whose name the item label shows; the label starts with item 0's.
+    int itemName = 0;
+    // The preset index the palette label names; one outside the presets names the pair manual.
+    int presetName = 0;
+
+    ScreenView();
+    bool operator==(const ScreenView&) const = default;
+};
 
 // How much of the record at recordOffset the screen's values hold. A load chooses its record
 // before it reads it, so a load that stops in between leaves the offset on one screen and the
@@ -79,6 +102,15 @@ public:
     int presetIndex() const { return presetIndex_; }
     void setPresetIndex(int index) { presetIndex_ = index; }
 
+    ScreenView& view() { return view_; }
+    const ScreenView& view() const { return view_; }
+
+    // The shown screen of another document: its tiles and table, ids, picker and preset
+    // indexes, the screen's texts and its view. Where the screen came from and the game-wide
+    // texts stay.
+    void takeScreen(const ScreenDocument& other);
+    bool sameScreen(const ScreenDocument& other) const;
+
     // Where the screen came from.
     std::int32_t recordOffset() const { return recordOffset_; }
     LoadedRecord loadedRecord() const { return loadedRecord_; }
@@ -122,6 +154,7 @@ private:
     int itemPickerIndex_ = 0;
     std::array<std::uint8_t, kEnemyCount> enemyIds_{};
     int presetIndex_ = 0;
+    ScreenView view_;
     std::int32_t recordOffset_ = 0;
     LoadedRecord loadedRecord_ = LoadedRecord::None;
     bool firstLoadDone_ = false;

@@ -2,10 +2,12 @@
 
 #include "editor/MessageField.h"
 #include "editor/RomOpener.h"
+#include "editor/ScreenHistory.h"
 #include "editor/ScreenLoader.h"
 #include "editor/ScreenNavigation.h"
 #include "editor/ScreenSaver.h"
 #include "editor/TilePanel.h"
+#include "editor/UndoKeys.h"
 #include "exchange/ExchangePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
@@ -19,6 +21,7 @@
 #include "ui/WindowOrder.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -96,6 +99,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
 
     arrangeWindowOrder();
     FormCreate();
+    connectHistory();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -152,6 +156,35 @@ void MainWindow::showDocumentTexts() {
     message_->ShowText();
     objects_->ShowTexts();
     palettes_->ShowTexts();
+}
+
+// Connected after the panels' own handlers, so that each runs once its action is complete.
+void MainWindow::connectHistory() {
+    history_ = std::make_unique<ScreenHistory>(
+        document_, [this](const ScreenDocument& shown) { showScreenChanges(shown); });
+    ScreenHistory* history = history_.get();
+    history->watchTyping(this);
+    connect(tiles_.get(), &TilePanel::screenEdited, history, &ScreenHistory::commitEdits);
+    connect(objects_.get(), &ObjectsPanel::screenEdited, history, &ScreenHistory::commitEdits);
+    connect(palettes_.get(), &PalettePanel::screenEdited, history, &ScreenHistory::commitEdits);
+    connect(exchange_.get(), &ExchangePanel::screenImported, history, &ScreenHistory::commitEdits);
+    connect(loader_->button(), &QPushButton::clicked, history, &ScreenHistory::restart);
+    connect(navigation_.get(), &ScreenNavigation::screenStepped, history, &ScreenHistory::restart);
+    connect(opener_.get(), &RomOpener::imageOpened, history, &ScreenHistory::restart);
+    connect(saver_->button(), &QPushButton::clicked, history, &ScreenHistory::rebase);
+    connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, history,
+            &ScreenHistory::rebase);
+    connect(endScreen_.get(), &EndScreenPanel::reloadRequested, history, &ScreenHistory::rebase);
+    undoKeys_ = std::make_unique<UndoKeys>(this, *history_);
+}
+
+void MainWindow::showScreenChanges(const ScreenDocument& shown) {
+    showDocumentTexts();
+    palettes_->ShowPresetLabel();
+    guard_.run([this, &shown] {
+        tiles_->ShowTileChanges(shown);
+        objects_->ShowScreenChanges(shown);
+    });
 }
 
 void MainWindow::arrangeWindowOrder() {

@@ -23,10 +23,12 @@ class PalettePanel;
 class QFrame;
 class RomOpener;
 class ScreenLoader;
+class ScreenHistory;
 class ScreenNavigation;
 class ScreenSaver;
 class StartScreenPanel;
 class TilePanel;
+class UndoKeys;
 class UserDialogs;
 
 class MainWindow : public QWidget {
@@ -58,6 +60,9 @@ private:
     // The fields and the hidden table show the document again after something other than a
     // user's edit of them changed it.
     void showDocumentTexts();
+    // Undo and redo: the window shows the screen a step put back into the document.
+    void showScreenChanges(const ScreenDocument& shown);
+    void connectHistory();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
 
@@ -84,5 +89,7 @@ private:
     std::unique_ptr<ExchangePanel> exchange_;
     std::unique_ptr<InfoBanner> banner_;
     std::unique_ptr<AboutButton> about_;
+    std::unique_ptr<ScreenHistory> history_;
+    std::unique_ptr<UndoKeys> undoKeys_;
     bool centred_ = false;
 };

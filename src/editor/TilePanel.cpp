@@ -140,11 +140,21 @@ void TilePanel::PicClick(int k) {
         showTableCell(selectedCell_);
     }
     green_->move(picked->x() - 1, picked->y() - 1);
+    emit screenEdited();
 }
 
 void TilePanel::Button10Click() {
     for (int k = 1; k <= kCells; ++k) {
         ShowTileCode(k, 0);
+    }
+    emit screenEdited();
+}
+
+void TilePanel::ShowTileChanges(const ScreenDocument& shown) {
+    for (int n = 1; n <= kCells; ++n) {
+        if (document_.tile(n - 1) != shown.tile(n - 1)) {
+            cell(n)->loadPicture(QString::fromStdString(TilePicturePath(document_.tile(n - 1))));
+        }
     }
 }
 

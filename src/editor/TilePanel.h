@@ -36,6 +36,9 @@ public:
     // The cells start with the picture of code 0 while their recorded codes stay empty.
     void ShowDefaultCells();
     void HideFrames();
+    // After the document's tiles were put back from an edit's step: the cells whose codes differ
+    // from the screen shown read their pictures.
+    void ShowTileChanges(const ScreenDocument& shown);
 
     int selectedCell() const { return selectedCell_; }
 
@@ -48,6 +51,10 @@ public:
     // Pic1Click .. Pic176Click.
     void PicClick(int k);
     void Button10Click();
+
+signals:
+    // A cell was painted or the screen cleared.
+    void screenEdited();
 
 private:
     void showTableCell(int cell);

@@ -97,6 +97,7 @@ void EnemySlots::IdDownClick(int enemy) {
         document_.setEnemyId(enemy, static_cast<std::uint8_t>(id - 1));
     }
     ShowRowPictures(enemy);
+    emit edited();
 }
 
 void EnemySlots::IdUpClick(int enemy) {
@@ -105,6 +106,7 @@ void EnemySlots::IdUpClick(int enemy) {
         document_.setEnemyId(enemy, static_cast<std::uint8_t>(id + 1));
     }
     ShowRowPictures(enemy);
+    emit edited();
 }
 
 QString EnemySlots::PicturePath(int enemy) const {

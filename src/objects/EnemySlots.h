@@ -34,6 +34,12 @@ public:
     // Handlers of the "<<<" and ">>>" buttons that the layout table names for the row.
     void IdDownClick(int enemy);
     void IdUpClick(int enemy);
+    // The row's picture and marker show the document's id.
+    void ShowRowPictures(int enemy);
+
+signals:
+    // An id button was pressed.
+    void edited();
 
 private:
     struct Row {
@@ -42,7 +48,6 @@ private:
     };
 
     QString PicturePath(int enemy) const;
-    void ShowRowPictures(int enemy);
 
     ScreenDocument& document_;
     std::array<Row, kEnemyCount> rows_;

@@ -66,6 +66,13 @@ void ItemSlot::ShowPicturesAndName() {
     }
 }
 
+void ItemSlot::ShowItem() {
+    const QString hexId = HexText(document_.itemId());
+    marker_->loadPicture(ItemPicture(hexId));
+    picture_->loadPicture(ItemPicture(hexId));
+    ShowName(document_.view().itemName);
+}
+
 bool ItemSlot::AllowsSaving() const {
     return ItemIdAllowsSaving(document_.itemId());
 }
@@ -77,6 +84,7 @@ void ItemSlot::Button8Click() {
         document_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
+    emit edited();
 }
 
 void ItemSlot::Button9Click() {
@@ -86,6 +94,7 @@ void ItemSlot::Button9Click() {
         document_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
+    emit edited();
 }
 
 void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
@@ -99,6 +108,7 @@ void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
 
 // The label sizes itself to the name, as it did to its design text.
 void ItemSlot::ShowName(int itemId) {
+    document_.view().itemName = itemId;
     nameLabel_->show(ItemName(itemId));
 }
 

@@ -26,8 +26,15 @@ public:
     bool AllowsSaving() const;
     PictureBox* picture() const { return picture_; }
 
+    // The pictures of the document's item id and the name its view names.
+    void ShowItem();
+
     void Button8Click();
     void Button9Click();
+
+signals:
+    // An id button was pressed.
+    void edited();
 
 private:
     // The name of a picker index 0..11 in the interface language.

@@ -1,6 +1,8 @@
 #include "objects/ObjectsPanel.h"
 
+#include "document/ScreenDocument.h"
 #include "rom/ScreenRecord.h"
+#include "ui/PanelContext.h"
 
 namespace {
 
@@ -15,8 +17,13 @@ std::array<PictureBox*, EnemySlots::kEnemyCount> EnemyMarkers(const PlacementGri
 } // namespace
 
 ObjectsPanel::ObjectsPanel(PanelContext& context, QObject* parent)
-    : QObject(parent), grid_(context), item_(context, grid_.marker(PlacementGrid::kItemSlot)),
-      enemies_(context, EnemyMarkers(grid_)) {}
+    : QObject(parent), document_(context.document), grid_(context),
+      item_(context, grid_.marker(PlacementGrid::kItemSlot)),
+      enemies_(context, EnemyMarkers(grid_)) {
+    connect(&grid_, &PlacementGrid::edited, this, &ObjectsPanel::screenEdited);
+    connect(&item_, &ItemSlot::edited, this, &ObjectsPanel::screenEdited);
+    connect(&enemies_, &EnemySlots::edited, this, &ObjectsPanel::screenEdited);
+}
 
 void ObjectsPanel::ShowStartupEnemyPictures() {
     enemies_.ShowStartupPictures();
@@ -78,6 +85,19 @@ void ObjectsPanel::PlaceEnemyMarkers() {
 
 void ObjectsPanel::ShowTexts() {
     grid_.ShowTexts();
+}
+
+void ObjectsPanel::ShowScreenChanges(const ScreenDocument& shown) {
+    grid_.ShowMarkers();
+    if (document_.itemId() != shown.itemId() ||
+        document_.view().itemName != shown.view().itemName) {
+        item_.ShowItem();
+    }
+    for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
+        if (document_.enemyId(enemy) != shown.enemyId(enemy)) {
+            enemies_.ShowRowPictures(enemy);
+        }
+    }
 }
 
 void ObjectsPanel::reportWindowOrder(WindowOrder& order) const {

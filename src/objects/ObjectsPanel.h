@@ -11,6 +11,7 @@
 
 struct PanelContext;
 enum class RecordField;
+class ScreenDocument;
 class WindowOrder;
 
 class ObjectsPanel : public QObject {
@@ -36,6 +37,9 @@ public:
 
     // The position fields show the document's texts again.
     void ShowTexts();
+    // After the document's screen was put back from an edit's step: pictures whose ids differ
+    // from the screen shown are read, and the item's name and the markers follow the document.
+    void ShowScreenChanges(const ScreenDocument& shown);
 
     // The boxes that show the item and the enemies, for an import that shows pictures it
     // has already read.
@@ -44,7 +48,12 @@ public:
     PictureBox* enemyPicture(int enemy) const { return enemies_.picture(enemy); }
     PictureBox* enemyMarker(int enemy) const { return grid_.marker(enemy + 1); }
 
+signals:
+    // The user changed an id, a position, a marker or its visibility.
+    void screenEdited();
+
 private:
+    ScreenDocument& document_;
     PlacementGrid grid_;
     ItemSlot item_;
     EnemySlots enemies_;

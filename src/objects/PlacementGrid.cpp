@@ -1,6 +1,6 @@
 #include "objects/PlacementGrid.h"
 
-#include "objects/MarkerPlacement.h"
+#include "document/ScreenDocument.h"
 #include "objects/PlaceRule.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
@@ -51,7 +51,7 @@ constexpr int kMarkerSize = 16;
 
 } // namespace
 
-PlacementGrid::PlacementGrid(PanelContext& context) {
+PlacementGrid::PlacementGrid(PanelContext& context) : document_(context.document) {
     QWidget* panel = context.panel;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const SlotLayout& layout = kLayout[slot];
@@ -88,8 +88,8 @@ PlacementGrid::PlacementGrid(PanelContext& context) {
 }
 
 void PlacementGrid::PlaceMarkersAtStart() {
-    for (const Slot& controls : slots_) {
-        controls.marker->move(kTopLeftPlace.left, kTopLeftPlace.top);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        moveMarker(slot, kTopLeftPlace);
     }
 }
 
@@ -98,16 +98,44 @@ void PlacementGrid::SetLoadedPosition(int slot, std::uint8_t position) {
 }
 
 void PlacementGrid::ApplyUnsetPositionRule() {
-    for (const Slot& controls : slots_) {
-        if (controls.field->text() == std::to_string(kUnsetPosition)) {
-            controls.marker->move(kTopLeftPlace.left, kTopLeftPlace.top);
-            controls.field->setNumber(0);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (slots_[slot].field->text() == std::to_string(kUnsetPosition)) {
+            moveMarker(slot, kTopLeftPlace);
+            slots_[slot].field->setNumber(0);
         }
     }
 }
 
 void PlacementGrid::PlaceMarkerOf(int slot) {
-    PlaceMarker(slots_[slot].marker, slots_[slot].field->number());
+    placeMarker(slot);
+}
+
+// A value that names no place leaves the marker where it stands.
+void PlacementGrid::placeMarker(int slot) {
+    if (const auto point = MarkerPointOf(slots_[slot].field->number())) {
+        moveMarker(slot, *point);
+    }
+}
+
+void PlacementGrid::moveMarker(int slot, const MarkerPoint& point) {
+    document_.view().markerPoints[static_cast<std::size_t>(slot)] = point;
+    slots_[slot].marker->move(point.left, point.top);
+}
+
+void PlacementGrid::showMarker(int slot, bool shown) {
+    document_.view().markersShown[static_cast<std::size_t>(slot)] = shown;
+    slots_[slot].marker->setVisible(shown);
+}
+
+void PlacementGrid::ShowMarkers() {
+    const ScreenView& view = document_.view();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        slots_[slot].marker->move(view.markerPoints[at].left, view.markerPoints[at].top);
+        slots_[slot].marker->setVisible(view.markersShown[at]);
+        slots_[slot].showBox->setChecked(view.markersShown[at]);
+    }
+    showAll_->setChecked(view.allMarkersShown);
 }
 
 void PlacementGrid::ShowTexts() {
@@ -126,10 +154,10 @@ void PlacementGrid::StepUpClick(int slot) {
 }
 
 void PlacementGrid::stepSlot(int slot, StepDirection direction) {
-    const Slot& controls = slots_[slot];
-    if (controls.field->step(kPositionField, direction)) {
-        PlaceMarker(controls.marker, controls.field->number());
+    if (slots_[slot].field->step(kPositionField, direction)) {
+        placeMarker(slot);
     }
+    emit edited();
 }
 
 void PlacementGrid::PositionKeyDown(int slot) {
@@ -141,17 +169,20 @@ void PlacementGrid::PositionMouseMove(int slot) {
 }
 
 void PlacementGrid::ShowBoxClick(int slot) {
-    slots_[slot].marker->setVisible(slots_[slot].showBox->isChecked());
+    showMarker(slot, slots_[slot].showBox->isChecked());
+    emit edited();
 }
 
 void PlacementGrid::CheckBox6Click() {
     const bool shown = showAll_->isChecked();
-    for (const Slot& controls : slots_) {
-        controls.marker->setVisible(shown);
+    document_.view().allMarkersShown = shown;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        showMarker(slot, shown);
     }
     for (const Slot& controls : slots_) {
         controls.showBox->setChecked(shown);
     }
+    emit edited();
 }
 
 void PlacementGrid::reportWindowOrder(WindowOrder& order) const {

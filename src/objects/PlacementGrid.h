@@ -15,7 +15,9 @@ class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class ScreenDocument;
 class WindowOrder;
+struct MarkerPoint;
 
 class PlacementGrid : public QObject {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     void PlaceMarkerOf(int slot);
     // The fields show the document's texts again.
     void ShowTexts();
+    // The markers stand, and show or hide, as the document's view says, and so do the boxes.
+    void ShowMarkers();
 
     // Handlers of the controls that the layout table names for the slot.
     void StepDownClick(int slot);
@@ -44,6 +48,10 @@ public:
     void PositionMouseMove(int slot);
     void ShowBoxClick(int slot);
     void CheckBox6Click();
+
+signals:
+    // A marker, a position or a Show box was changed by the user.
+    void edited();
 
 private:
     struct Slot {
@@ -55,7 +63,12 @@ private:
     };
 
     void stepSlot(int slot, StepDirection direction);
+    // Every marker move goes through here, so that the document's view knows where it stands.
+    void moveMarker(int slot, const MarkerPoint& point);
+    void placeMarker(int slot);
+    void showMarker(int slot, bool shown);
 
+    ScreenDocument& document_;
     std::array<Slot, kSlotCount> slots_;
     QCheckBox* showAll_;
 

@@ -85,7 +85,11 @@ void PalettePanel::NamePreset() {
 }
 
 void PalettePanel::ShowPresetName(bool matched) {
-    showPresetName(presetName(matched ? document_.presetIndex() : kNoPreset));
+    showPresetName(matched ? document_.presetIndex() : kNoPreset);
+}
+
+void PalettePanel::ShowPresetLabel() {
+    label15_->show(presetName(document_.view().presetName));
 }
 
 void PalettePanel::ShowTexts() {
@@ -97,7 +101,7 @@ void PalettePanel::ApplyPreset(int index) {
     const PalettePair pair = PresetPair(index);
     pal1_->setNumber(pair.palette1);
     pal2_->setNumber(pair.palette2);
-    showPresetName(presetName(index));
+    showPresetName(index);
 }
 
 bool PalettePanel::pal1KeyPress(QChar typed) const {
@@ -126,28 +130,34 @@ void PalettePanel::pal2MouseMove() {
 
 void PalettePanel::Button31Click() {
     pal1_->step(kPaletteField, StepDirection::Down);
+    emit screenEdited();
 }
 
 void PalettePanel::Button32Click() {
     pal1_->step(kPaletteField, StepDirection::Up);
+    emit screenEdited();
 }
 
 void PalettePanel::Button29Click() {
     pal2_->step(kPaletteField, StepDirection::Down);
+    emit screenEdited();
 }
 
 void PalettePanel::Button30Click() {
     pal2_->step(kPaletteField, StepDirection::Up);
+    emit screenEdited();
 }
 
 void PalettePanel::SpinButton1DownClick() {
     document_.setPresetIndex(NextPresetIndex(document_.presetIndex()));
     ApplyPreset(document_.presetIndex());
+    emit screenEdited();
 }
 
 void PalettePanel::SpinButton1UpClick() {
     document_.setPresetIndex(PreviousPresetIndex(document_.presetIndex()));
     ApplyPreset(document_.presetIndex());
+    emit screenEdited();
 }
 
 // The core keeps the English names for every program; the translation is keyed on them.
@@ -158,8 +168,9 @@ QString PalettePanel::presetName(int index) {
 }
 
 // The label grows with its text, so the longer Russian names are not cut off.
-void PalettePanel::showPresetName(const QString& name) {
-    label15_->show(name);
+void PalettePanel::showPresetName(int index) {
+    document_.view().presetName = index;
+    label15_->show(presetName(index));
 }
 
 // Tab takes palette 2's row before palette 1's, and the spin button last.

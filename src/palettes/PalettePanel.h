@@ -34,6 +34,8 @@ public:
     void ShowPresetName(bool matched);
     // The fields show the document's texts again.
     void ShowTexts();
+    // The label names what the document's view says it named.
+    void ShowPresetLabel();
 
     bool pal1KeyPress(QChar typed) const;
     bool pal2KeyPress(QChar typed) const;
@@ -48,9 +50,13 @@ public:
     void SpinButton1DownClick();
     void SpinButton1UpClick();
 
+signals:
+    // A palette arrow or the preset spin button changed the pair.
+    void screenEdited();
+
 private:
     static QString presetName(int index);
-    void showPresetName(const QString& name);
+    void showPresetName(int index);
 
     ScreenDocument& document_;
     FittedLabel* label15_;

@@ -11,6 +11,12 @@ DocumentField::DocumentField(QLineEdit* field, ScreenDocument& document, Documen
             [this](const QString& edited) { document_.setText(which_, edited.toStdString()); });
 }
 
+const DocumentField* DocumentField::of(const QWidget* widget) {
+    return widget == nullptr
+               ? nullptr
+               : widget->findChild<const DocumentField*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void DocumentField::set(std::string text) {
     document_.setText(which_, std::move(text));
     show();

@@ -13,15 +13,19 @@
 #include <string>
 
 class QLineEdit;
+class QWidget;
 
 class DocumentField : public QObject {
     Q_OBJECT
 
 public:
     DocumentField(QLineEdit* field, ScreenDocument& document, DocumentText which);
+    // The document field that a widget shows, if it shows one.
+    static const DocumentField* of(const QWidget* widget);
 
     QLineEdit* widget() const { return field_; }
     ScreenDocument& document() const { return document_; }
+    DocumentText which() const { return which_; }
     const std::string& text() const { return document_.text(which_); }
     void set(std::string text);
     void setNumber(std::int32_t value);

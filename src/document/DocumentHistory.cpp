@@ -1,0 +1,57 @@
+#include "document/DocumentHistory.h"
+
+void DocumentHistory::restart(const ScreenDocument& document) {
+    base_ = document;
+    done_.clear();
+    undone_.clear();
+}
+
+void DocumentHistory::rebase(const ScreenDocument& document) {
+    base_ = document;
+}
+
+bool DocumentHistory::commit(const ScreenDocument& document) {
+    if (document.sameScreen(base_)) {
+        return false;
+    }
+    push(document);
+    return true;
+}
+
+bool DocumentHistory::commitText(DocumentText which, const std::string& typed) {
+    if (typed == base_.text(which)) {
+        return false;
+    }
+    ScreenDocument after = base_;
+    after.setText(which, typed);
+    push(after);
+    return true;
+}
+
+void DocumentHistory::push(const ScreenDocument& after) {
+    done_.push_back({base_, after});
+    undone_.clear();
+    base_ = after;
+}
+
+bool DocumentHistory::undo(ScreenDocument& document) {
+    if (done_.empty()) {
+        return false;
+    }
+    document.takeScreen(done_.back().before);
+    undone_.push_back(std::move(done_.back()));
+    done_.pop_back();
+    base_ = document;
+    return true;
+}
+
+bool DocumentHistory::redo(ScreenDocument& document) {
+    if (undone_.empty()) {
+        return false;
+    }
+    document.takeScreen(undone_.back().after);
+    done_.push_back(std::move(undone_.back()));
+    undone_.pop_back();
+    base_ = document;
+    return true;
+}

@@ -1,0 +1,40 @@
+// Undo and redo of the user's edits of the shown screen. Each step holds the document as it was
+// before one edit and after it; undoing or redoing puts that screen back into the document and
+// leaves where it came from and the game-wide texts as they stand. Only the document changes:
+// the window shows it afterwards, and nothing here reaches the image.
+#pragma once
+
+#include "document/ScreenDocument.h"
+
+#include <vector>
+
+class DocumentHistory {
+public:
+    // A load starts a new history from the screen it loaded.
+    void restart(const ScreenDocument& document);
+    // Something other than an edit changed the document (a save's clamps and padding, a record
+    // written over): the steps stay, and the next one starts from here.
+    void rebase(const ScreenDocument& document);
+    // Everything edited since the last step becomes one step; false when the screen is as the
+    // last step left it.
+    bool commit(const ScreenDocument& document);
+    // Only the text typed into one field becomes a step, so that typing stays apart from an
+    // edit of another kind that came in before the typing was closed.
+    bool commitText(DocumentText which, const std::string& typed);
+
+    // False, leaving the document, when there is no step to take.
+    bool undo(ScreenDocument& document);
+    bool redo(ScreenDocument& document);
+
+private:
+    struct Step {
+        ScreenDocument before;
+        ScreenDocument after;
+    };
+
+    void push(const ScreenDocument& after);
+
+    ScreenDocument base_;
+    std::vector<Step> done_;
+    std::vector<Step> undone_;
+};

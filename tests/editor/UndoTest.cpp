@@ -1,0 +1,241 @@
+// Undo and redo through the real window: every kind of edit of the shown screen is one step,
+// undone and redone by the keys with the focus in a field, and the window, the document and
+// what Save screen writes follow each step.
+#include "EditorWindowTest.h"
+#include "rom/RegionMap.h"
+#include "rom/ScreenRecord.h"
+#include "ui/PictureBox.h"
+#include "ui/SpinButton.h"
+#include "ui/StringTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+constexpr int kScreen = 20;
+
+// Everything of the screen the window shows beyond the document.
+struct WindowState {
+    QStringList texts;
+    QList<QPoint> markerPlaces;
+    QList<bool> shown;
+    QList<QImage> pictures;
+    bool operator==(const WindowState&) const = default;
+};
+
+class UndoTest : public EditorWindowTest {
+protected:
+    void SetUp() override {
+        image_ = start_.writeDemoImage();
+        makeWindow();
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        openImage(image_);
+        loadScreen(kScreen);
+        ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+    }
+
+    void loadScreen(int screen) {
+        setText(QStringLiteral("Edit1"), QString::number(screen));
+        click(QStringLiteral("Button1"));
+    }
+    // The user's keys go to the focused control, as the platform would send them.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void type(const QString& field, const QString& typed) {
+        auto* edit = control<QLineEdit>(field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+    ScreenRecord savedRecord() const {
+        const auto bytes = ReadFileBytes(image_);
+        return DecodeScreenRecord(bytes.data() + region::ScreenRecordOffset(kScreen));
+    }
+
+    WindowState windowState() const {
+        WindowState state;
+        for (const char* name : {"Edit2", "Edit3", "Edit5", "Edit6", "Edit7", "Edit8", "pal1",
+                                 "pal2", "Label3", "Label15"}) {
+            const QString widget = QLatin1String(name);
+            state.texts << (widget.startsWith(u'L') ? control<QLabel>(widget)->text()
+                                                    : control<QLineEdit>(widget)->text());
+        }
+        state.texts << control<StringTable>(QStringLiteral("StringGrid1"))->cellText(4, 0);
+        for (const char* name : {"selit", "En1", "En2", "En3", "En4"}) {
+            const auto* marker = control<PictureBox>(QLatin1String(name));
+            state.markerPlaces << marker->pos();
+            state.shown << marker->isVisibleTo(window_->panel());
+            state.pictures << marker->picture();
+        }
+        for (int box = 1; box <= 6; ++box) {
+            state.shown << control<QCheckBox>(QStringLiteral("CheckBox%1").arg(box))->isChecked();
+        }
+        for (const char* name : {"items", "Enemy1", "Enemy2", "Enemy3", "Enemy4"}) {
+            state.pictures << control<PictureBox>(QLatin1String(name))->picture();
+        }
+        for (int cell = 1; cell <= ScreenRecord::kTileCount; ++cell) {
+            state.pictures << control<PictureBox>(QStringLiteral("Image%1").arg(cell))->picture();
+        }
+        return state;
+    }
+
+    std::filesystem::path image_;
+};
+
+struct Snapshot {
+    const char* edit;
+    ScreenDocument document;
+    WindowState window;
+};
+
+} // namespace
+
+TEST_F(UndoTest, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
+    const struct {
+        const char* edit;
+        std::function<void()> act;
+    } edits[] = {
+        {"paint a cell",
+         [this] {
+             click("Image5");
+             click("Pic10");
+         }},
+        {"clear the screen", [this] { click("Button10"); }},
+        {"step the item's place", [this] { click("Button7"); }},
+        {"step it again (one step per click)", [this] { click("Button7"); }},
+        {"hide enemy 1's marker", [this] { click("CheckBox2"); }},
+        {"Show All", [this] { click("CheckBox6"); }},
+        {"next item", [this] { click("Button9"); }},
+        {"enemy 2's id down", [this] { click("Button15"); }},
+        {"palette 1 up", [this] { click("Button32"); }},
+        {"preset spin", [this] { control<SpinButton>("SpinButton1")->upButton()->click(); }},
+        {"type the message", [this] { type("Edit2", "HI THERE"); }},
+        {"type enemy 1's place", [this] { type("Edit5", "37"); }},
+        {"a step button while the typing is open", [this] { click("Button14"); }},
+        {"type palette 2, left open", [this] { type("pal2", "9"); }},
+    };
+
+    std::vector<Snapshot> steps{{"loaded", window_->document(), windowState()}};
+    for (const auto& edit : edits) {
+        edit.act();
+        steps.push_back({edit.edit, window_->document(), windowState()});
+        ASSERT_FALSE(steps.back().document.sameScreen(steps[steps.size() - 2].document))
+            << edit.edit;
+    }
+    ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), control("pal2")) << "the last typing is still open";
+
+    const auto expectShows = [this](const Snapshot& step, const char* after) {
+        EXPECT_TRUE(window_->document().sameScreen(step.document)) << after << " " << step.edit;
+        EXPECT_EQ(windowState(), step.window) << after << " " << step.edit;
+    };
+    for (std::size_t at = steps.size() - 1; at > 0; --at) {
+        press(Qt::Key_Z);
+        expectShows(steps[at - 1], "undo to");
+        control("Button5")->setFocus();
+        click("Button5");
+        EXPECT_EQ(savedRecord(), steps[at - 1].document.recordToSave()) << steps[at - 1].edit;
+        control("Edit1")->setFocus();
+    }
+    press(Qt::Key_Z);
+    expectShows(steps.front(), "nothing more to undo:");
+
+    for (std::size_t at = 1; at < steps.size(); ++at) {
+        if (at % 2 == 0) {
+            press(Qt::Key_Y);
+        } else {
+            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        expectShows(steps[at], "redo to");
+    }
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+}
+
+// After Open ROM the focus sits in a field with nothing of its own to undo: the window undoes.
+// A box with typing of its own (not of the screen) takes the key until that is undone.
+TEST_F(UndoTest, AFieldTakesTheKeyOnlyWhileItHasTypingOfItsOwn) {
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    const ScreenDocument loaded = window_->document();
+    click("Button9");
+    press(Qt::Key_Z);
+    EXPECT_TRUE(window_->document().sameScreen(loaded)) << "from the field Open ROM left focused";
+    press(Qt::Key_Y);
+    for (const char* field : {"Edit1", "Startscreen"}) {
+        control(field)->setFocus();
+        press(Qt::Key_Z);
+        EXPECT_TRUE(window_->document().sameScreen(loaded)) << field;
+        press(Qt::Key_Y);
+        EXPECT_FALSE(window_->document().sameScreen(loaded)) << field;
+    }
+
+    auto* ending = control<QPlainTextEdit>("Memo1");
+    const QString endingText = ending->toPlainText();
+    ending->setFocus();
+    ending->moveCursor(QTextCursor::End);
+    QTest::keyClick(ending, Qt::Key_Backspace);
+    ASSERT_NE(ending->toPlainText(), endingText);
+    press(Qt::Key_Z);
+    EXPECT_EQ(ending->toPlainText(), endingText);
+    EXPECT_FALSE(window_->document().sameScreen(loaded)) << "the field's own typing went first";
+    press(Qt::Key_Z);
+    EXPECT_TRUE(window_->document().sameScreen(loaded));
+}
+
+// Reload, "<", ">" and Open ROM start a new history; an import is one step and its save and
+// reload keep the history, and no undo writes the image.
+TEST_F(UndoTest, ALoadStartsANewHistoryAndAnImportIsOneStep) {
+    const struct {
+        const char* load;
+        std::function<void()> act;
+    } loads[] = {
+        {"Reload screen", [this] { loadScreen(kScreen); }},
+        {">", [this] { click("Button4"); }},
+        {"<", [this] { click("Button3"); }},
+        {"Open ROM", [this] { openImage(image_); }},
+    };
+    for (const auto& load : loads) {
+        click("Button9");
+        load.act();
+        const ScreenDocument loaded = window_->document();
+        press(Qt::Key_Z);
+        EXPECT_TRUE(window_->document().sameScreen(loaded)) << load.load;
+    }
+
+    loadScreen(kScreen + 1);
+    const auto map = start_.file("other.map");
+    dialogs_.files.push_back(QString::fromStdString(map.string()));
+    click("Button27");
+    loadScreen(kScreen);
+    click("Button9");
+    const ScreenDocument edited = window_->document();
+    dialogs_.files.push_back(QString::fromStdString(map.string()));
+    click("Button28");
+    const ScreenDocument imported = window_->document();
+    const auto importedImage = ReadFileBytes(image_);
+    ASSERT_FALSE(imported.sameScreen(edited));
+
+    press(Qt::Key_Z);
+    EXPECT_TRUE(window_->document().sameScreen(edited));
+    press(Qt::Key_Z);
+    EXPECT_NE(window_->document().itemId(), edited.itemId()) << "the edit before the import";
+    press(Qt::Key_Y);
+    press(Qt::Key_Y);
+    EXPECT_TRUE(window_->document().sameScreen(imported));
+    EXPECT_EQ(ReadFileBytes(image_), importedImage);
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+
+    // Save end screen over the shown screen reloads it, and the history stays.
+    dialogs_.answers.push_back(true);
+    setText(QStringLiteral("Endscreen"), QString::number(kScreen));
+    click("Button40");
+    press(Qt::Key_Z);
+    EXPECT_TRUE(window_->document().sameScreen(edited));
+}
