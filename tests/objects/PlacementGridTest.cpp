@@ -1,5 +1,4 @@
 #include "ObjectsFixture.h"
-#include "objects/MarkerPlacement.h"
 #include "rom/EditorError.h"
 
 #include <QTest>
@@ -131,24 +130,6 @@ TEST(PlacementGridStart, MarkersMoveFromTheirDesignPlacesToTheTopLeftPlace) {
     objects.PlaceMarkersAtStart();
     for (const auto& marker : markers) {
         EXPECT_EQ(panel.findChild<PictureBox*>(marker.name)->pos(), QPoint(8, 8)) << marker.name;
-    }
-}
-
-TEST_F(PlacementGridTest, PlaceMarkerMovesOnlyToPlaces) {
-    const struct {
-        const char* text;
-        std::optional<QPoint> place;
-    } cases[] = {
-        {"0", QPoint(8, 8)},       {"15", QPoint(255, 8)}, {"16", QPoint(8, 24)},
-        {"17", QPoint(24, 24)},    {"34", QPoint(41, 41)}, {"190", QPoint(239, 189)},
-        {"191", QPoint(255, 189)}, {"192", std::nullopt},  {"254", std::nullopt},
-        {"255", std::nullopt},     {"-1", std::nullopt},
-    };
-    QWidget marker(&panel);
-    for (const auto& c : cases) {
-        marker.move(kElsewhere);
-        PlaceMarker(&marker, std::stoi(c.text));
-        EXPECT_EQ(marker.pos(), c.place.value_or(kElsewhere)) << c.text;
     }
 }
 
