@@ -20,12 +20,14 @@ class InfoBanner;
 class MessageField;
 class ObjectsPanel;
 class PalettePanel;
+class ProblemsWindow;
 class QFrame;
 class RomOpener;
 class ScreenLoader;
 class ScreenNavigation;
 class ScreenSaver;
 class StartScreenPanel;
+class TestPlay;
 class TilePanel;
 class UserDialogs;
 
@@ -45,6 +47,9 @@ public:
     const StartFolder& startFolder() const { return startFolder_; }
     const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
+    // F5 and F8: test-play and the problems window.
+    TestPlay& testPlay() const { return *testPlay_; }
+    ProblemsWindow& problems() const { return *problems_; }
 
 protected:
     // Opens centred on the desktop, frame included.
@@ -60,6 +65,9 @@ private:
     void showDocumentTexts();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
+    void addTestPlayAndProblems();
+    // As typing the number and pressing Reload screen.
+    void loadScreen(std::int32_t screen);
 
     // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
@@ -85,4 +93,6 @@ private:
     std::unique_ptr<InfoBanner> banner_;
     std::unique_ptr<AboutButton> about_;
     bool centred_ = false;
+    std::unique_ptr<TestPlay> testPlay_;
+    ProblemsWindow* problems_ = nullptr;
 };
