@@ -206,9 +206,10 @@ void MainWindow::addTestPlayAndProblems() {
     // Every button that reads or writes the image ends with the image as it now stands; the
     // saves among them change what the report finds.
     connect(opener_.get(), &RomOpener::imageOpened, problems_, &ProblemsWindow::refresh);
-    for (QPushButton* button : QList<QPushButton*>{saver_->button()}
-                                   << exchange_->imageButtons() << startScreen_->imageButtons()
-                                   << endScreen_->imageButtons() << endingText_->imageButtons()) {
+    QList<QPushButton*> saves{saver_->button()};
+    saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
+          << endingText_->imageButtons();
+    for (QPushButton* button : saves) {
         connect(button, &QPushButton::clicked, problems_, &ProblemsWindow::refresh);
     }
 }
