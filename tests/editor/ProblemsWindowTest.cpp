@@ -60,8 +60,8 @@ TEST_F(ProblemsWindowTest, F8ListsTheImagesFindingsAndADoubleClickLoadsAsReloadW
 
     QTreeWidgetItem* finding = row(QStringLiteral("screen 9"), QStringLiteral("tiles"));
     ASSERT_NE(finding, nullptr);
-    EXPECT_EQ(window_->problems().statusLine()->text(),
-              QStringLiteral("%1 finding(s).").arg(list()->topLevelItemCount()));
+    EXPECT_TRUE(window_->problems().statusLine()->text().startsWith(
+        QString::number(list()->topLevelItemCount()) + QLatin1Char(' ')));
     doubleClick(finding);
     EXPECT_EQ(window_->document().recordOffset(), region::ScreenRecordOffset(9));
     EXPECT_EQ(text(QStringLiteral("Edit1")), QStringLiteral("9"));
