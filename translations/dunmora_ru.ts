@@ -358,4 +358,58 @@ screen will is refined. Continue?</source>
         <translation>Очистить текущий экран</translation>
     </message>
 </context>
+<context>
+    <name>ProblemsWindow</name>
+    <message>
+        <source>Problems - double-click or Enter loads a finding&apos;s screen, F8 shows this window</source>
+        <translation>Проблемы - двойной щелчок или Enter загружает экран находки, F8 показывает это окно</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Why it matters</source>
+        <translation>Чем это мешает</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>Образ не открыт.</translation>
+    </message>
+    <message>
+        <source>No findings.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n finding(s).</source>
+        <translation>
+            <numerusform>%n находка.</numerusform>
+            <numerusform>%n находки.</numerusform>
+            <numerusform>%n находок.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not everything was checked.</source>
+        <translation>Проверено не всё.</translation>
+    </message>
+</context>
+<context>
+    <name>TestPlay</name>
+    <message>
+        <source>No emulator found. Name one with the editor&apos;s --emulator COMMAND option or the environment variable %1 (%f in the command stands for the image&apos;s path), or install one of: %2</source>
+        <translation>Эмулятор не найден. Укажите его параметром редактора --emulator КОМАНДА или переменной окружения %1 (%f в команде означает путь к образу) либо установите один из: %2</translation>
+    </message>
+    <message>
+        <source>Could not start the emulator &quot;%1&quot;: %2</source>
+        <translation>Не удалось запустить эмулятор &quot;%1&quot;: %2</translation>
+    </message>
+</context>
 </TS>

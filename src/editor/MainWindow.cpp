@@ -1,11 +1,13 @@
 #include "editor/MainWindow.h"
 
 #include "editor/MessageField.h"
+#include "editor/ProblemsWindow.h"
 #include "editor/RomOpener.h"
 #include "editor/ScreenHistory.h"
 #include "editor/ScreenLoader.h"
 #include "editor/ScreenNavigation.h"
 #include "editor/ScreenSaver.h"
+#include "editor/TestPlay.h"
 #include "editor/TilePanel.h"
 #include "editor/UndoKeys.h"
 #include "exchange/ExchangePanel.h"
@@ -21,8 +23,10 @@
 #include "ui/WindowOrder.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -92,12 +96,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
             &MainWindow::showDocumentTexts);
-    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this,
-            &MainWindow::showDocumentTexts);
+    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
     arrangeWindowOrder();
+    addTestPlayAndProblems();
     FormCreate();
     connectHistory();
 }
@@ -214,4 +218,35 @@ void MainWindow::arrangeWindowOrder() {
         }
         previous = control;
     }
+}
+
+// Keys of the whole application: a field's key-down check never sees them.
+void MainWindow::addTestPlayAndProblems() {
+    testPlay_ = std::make_unique<TestPlay>(context_);
+    problems_ = new ProblemsWindow(image_, startFolder_, this);
+    auto* play = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    play->setContext(Qt::ApplicationShortcut);
+    connect(play, &QShortcut::activated, this, guard_.wrap([this] { testPlay_->Play(); }));
+    auto* problems = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    problems->setContext(Qt::ApplicationShortcut);
+    connect(problems, &QShortcut::activated, this, [this] {
+        problems_->show();
+        problems_->raise();
+        problems_->activateWindow();
+    });
+    connect(problems_, &ProblemsWindow::screenChosen, this, &MainWindow::loadScreen);
+    // Every button that reads or writes the image ends with the image as it now stands; the
+    // saves among them change what the report finds.
+    connect(opener_.get(), &RomOpener::imageOpened, problems_, &ProblemsWindow::refresh);
+    QList<QPushButton*> saves{saver_->button()};
+    saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
+          << endingText_->imageButtons();
+    for (QPushButton* button : saves) {
+        connect(button, &QPushButton::clicked, problems_, &ProblemsWindow::refresh);
+    }
+}
+
+void MainWindow::loadScreen(std::int32_t screen) {
+    navigation_->field()->setText(QString::number(screen));
+    loader_->button()->click();
 }

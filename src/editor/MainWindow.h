@@ -20,6 +20,7 @@ class InfoBanner;
 class MessageField;
 class ObjectsPanel;
 class PalettePanel;
+class ProblemsWindow;
 class QFrame;
 class RomOpener;
 class ScreenLoader;
@@ -27,6 +28,7 @@ class ScreenHistory;
 class ScreenNavigation;
 class ScreenSaver;
 class StartScreenPanel;
+class TestPlay;
 class TilePanel;
 class UndoKeys;
 class UserDialogs;
@@ -47,6 +49,9 @@ public:
     const StartFolder& startFolder() const { return startFolder_; }
     const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
+    // F5 and F8: test-play and the problems window.
+    TestPlay& testPlay() const { return *testPlay_; }
+    ProblemsWindow& problems() const { return *problems_; }
 
 protected:
     // Opens centred on the desktop, frame included.
@@ -65,6 +70,9 @@ private:
     void connectHistory();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
+    void addTestPlayAndProblems();
+    // As typing the number and pressing Reload screen.
+    void loadScreen(std::int32_t screen);
 
     // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
@@ -92,4 +100,6 @@ private:
     std::unique_ptr<ScreenHistory> history_;
     std::unique_ptr<UndoKeys> undoKeys_;
     bool centred_ = false;
+    std::unique_ptr<TestPlay> testPlay_;
+    ProblemsWindow* problems_ = nullptr;
 };

@@ -1,14 +1,13 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "play/EmulatorCommand.h"
+#include "play/PlayCopy.h"
 #include "rom/RomImage.h"
 #include "settings/GameSettings.h"
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -19,32 +18,14 @@
 
 namespace {
 
-const char* const kEmulatorVariable = "DUNMORA_EMULATOR";
-
 QStringList EmulatorCommand(const CommandLine& line) {
-    const QStringList parts = QProcess::splitCommand(line.isSet(QStringLiteral("emulator"))
-                                                         ? line.value(QStringLiteral("emulator"))
-                                                         : qEnvironmentVariable(kEmulatorVariable));
+    const QString option = QStringLiteral("emulator");
+    const QStringList parts = ConfiguredEmulator(
+        line.isSet(option) ? std::optional<QString>(line.value(option)) : std::nullopt);
     if (parts.isEmpty()) {
         throw UsageError(std::string("no emulator configured: give --emulator COMMAND or set the "
                                      "environment variable ") +
                          kEmulatorVariable + " (%f in the command stands for the image's path)");
-    }
-    return parts;
-}
-
-// The program and its arguments, with the copy's path in place of every %f, or after the last
-// argument when there is none.
-QStringList WithImage(QStringList parts, const QString& copy) {
-    bool placed = false;
-    for (QString& part : parts) {
-        if (part.contains(QLatin1String("%f"))) {
-            part.replace(QLatin1String("%f"), copy);
-            placed = true;
-        }
-    }
-    if (!placed) {
-        parts.append(copy);
     }
     return parts;
 }
@@ -67,9 +48,6 @@ private:
     void (*interrupt_)(int);
     void (*quit_)(int);
 };
-
-// How long an emulator told to stop may take before it is killed.
-constexpr int kStopGraceMilliseconds = 2000;
 
 volatile std::sig_atomic_t gEmulatorPid = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -214,34 +192,25 @@ int RunPlay(const QStringList& arguments) {
     const StopSignals stop;
     const std::vector<std::uint8_t> bytes = ReadInputFile(imagePath);
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/dunmora-play-XXXXXX"));
-    if (!folder.isValid()) {
-        throw EditorError("cannot make a folder for the copy: " +
-                          folder.errorString().toStdString());
-    }
-    // Emulators tell the game by the file's name and extension, so the copy keeps them.
-    const QString copy = folder.filePath(QFileInfo(imagePath).fileName());
-    WriteOutputFile(copy, bytes);
+    PlayCopy copy(imagePath);
+    OnFile(copy.path(), [&] { copy.write(bytes); });
     if (screen) {
-        OnFile(imagePath, [&] {
-            RomImage image;
-            image.setPath(LocalPath(copy));
-            RomSession session(image);
-            WriteStartScreen(image, *screen);
-        });
+        OnFile(imagePath,
+               [&] { copy.change([&](RomImage& image) { WriteStartScreen(image, *screen); }); });
     }
     const bool keep = line.isSet(QStringLiteral("keep"));
     if (keep) {
-        folder.setAutoRemove(false);
+        copy.keep();
         // Said before the game starts: the emulator may run for hours, and the tool may not
         // outlive it.
-        PrintError(copy.toStdString() + "\n");
+        PrintError(copy.path().toStdString() + "\n");
     }
-    const int status = stop.received() != 0 ? 0 : RunEmulator(WithImage(command, copy), stop);
+    const int status =
+        stop.received() != 0 ? 0 : RunEmulator(WithImage(command, copy.path()), stop);
     if (const int signal = stop.received(); signal != 0) {
         // Dying skips the destructors, which would remove it.
         if (!keep) {
-            folder.remove();
+            copy.remove();
         }
         DieOf(signal);
     }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ReportJson.h"
+#include "batch/Checklist.h"
 #include "batch/ImageReport.h"
 #include "objects/ItemIdRule.h"
 #include "objects/PlaceRule.h"
@@ -8,21 +9,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <algorithm>
-
-namespace {
-
-std::string Where(const Finding& finding) {
-    return finding.screen == 0 ? std::string("image") : "screen " + std::to_string(finding.screen);
-}
-
-// A folder that could not be looked into weakens the check without being the image's fault, so
-// it is told but does not fail the run.
-bool IsNote(const Finding& finding) {
-    return !finding.trips && finding.field == "picture folder";
-}
-
-} // namespace
 
 int RunValidate(const QStringList& arguments) {
     CommandLine line(
@@ -56,17 +42,7 @@ int RunValidate(const QStringList& arguments) {
     const ImageReport report =
         BuildImageReport(ReadInputFile(imagePath), std::filesystem::path(LocalPath(pictures)));
 
-    std::vector<Finding> findings;
-    std::vector<Finding> notes;
-    for (const Finding& finding : report.findings) {
-        if (finding.trips) {
-            findings.push_back(finding);
-        } else if (IsNote(finding)) {
-            notes.push_back(finding);
-        }
-    }
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.screen < b.screen; });
+    const auto [findings, notes] = ChecklistOf(report);
 
     if (line.isSet(QStringLiteral("json"))) {
         QJsonArray found;
@@ -99,7 +75,7 @@ int RunValidate(const QStringList& arguments) {
             text += "    " + note.text + "\n";
         }
         for (const Finding& finding : findings) {
-            text += "[ ] " + Where(finding) + ": " + finding.field + " = " + finding.value +
+            text += "[ ] " + FindingPlace(finding) + ": " + finding.field + " = " + finding.value +
                     "\n    " + finding.text + "\n";
         }
         PrintOut(text);

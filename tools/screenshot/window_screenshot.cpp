@@ -1,9 +1,11 @@
 // Shows the real editor window on the display it is given (Xvfb in
 // tools/screenshot.sh) and saves what that display shows: once right after
 // start-up, once after opening the image named on the command line.
-//   window_screenshot <image.nes> <start-up.png> <loaded.png>
+//   window_screenshot <image.nes> <start-up.png> <loaded.png> [problems.png]
+// With problems.png it also saves the problems window (F8) on the loaded image.
 // Run it in a start directory that holds the picture folders.
 #include "editor/MainWindow.h"
+#include "editor/ProblemsWindow.h"
 #include "ui/QtUserDialogs.h"
 
 #include <QApplication>
@@ -36,8 +38,9 @@ bool SaveScreen(const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
-    if (argc != 4) {
-        std::cerr << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png>\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png> "
+                     "[problems.png]\n";
         return 2;
     }
     PickingDialogs dialogs(QString::fromLocal8Bit(argv[1]));
@@ -52,6 +55,13 @@ int main(int argc, char** argv) {
         QTimer::singleShot(300, [&] {
             if (!SaveScreen(QString::fromLocal8Bit(argv[3]))) {
                 status = 1;
+            }
+            if (argc == 5) {
+                window.problems().show();
+                QApplication::processEvents();
+                if (!window.problems().grab().save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+                    status = 1;
+                }
             }
             QApplication::quit();
         });
