@@ -6,6 +6,7 @@
 #include "editor/ScreenNavigation.h"
 #include "editor/ScreenSaver.h"
 #include "editor/TilePanel.h"
+#include "editor/WorldOverview.h"
 #include "exchange/ExchangePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
@@ -18,8 +19,11 @@
 #include "ui/StringTable.h"
 #include "ui/WindowOrder.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -89,12 +93,12 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
             &MainWindow::showDocumentTexts);
-    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this,
-            &MainWindow::showDocumentTexts);
+    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
     arrangeWindowOrder();
+    addWorldOverview();
     FormCreate();
 }
 
@@ -181,4 +185,20 @@ void MainWindow::arrangeWindowOrder() {
         }
         previous = control;
     }
+}
+
+void MainWindow::addWorldOverview() {
+    overview_ = std::make_unique<WorldOverview>(context_, this);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setContext(Qt::ApplicationShortcut);
+    connect(f2, &QShortcut::activated, overview_.get(), &WorldOverview::open);
+    // Connected after the panels' own handlers, so the overview redraws once a save or a load
+    // that a button ran is over, also when a script clicks the button.
+    for (QAbstractButton* button : panel1_->findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, overview_.get(), &WorldOverview::refresh);
+    }
+    connect(overview_.get(), &WorldOverview::screenClicked, this, [this](std::int32_t number) {
+        navigation_->setScreenText(std::to_string(number));
+        loader_->button()->click();
+    });
 }

@@ -28,6 +28,7 @@ class ScreenSaver;
 class StartScreenPanel;
 class TilePanel;
 class UserDialogs;
+class WorldOverview;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     const StartFolder& startFolder() const { return startFolder_; }
     const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
+    WorldOverview& worldOverview() const { return *overview_; }
 
 protected:
     // Opens centred on the desktop, frame included.
@@ -60,6 +62,9 @@ private:
     void showDocumentTexts();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
+    // F2 opens the world overview; it follows every button of the panel and loads a screen
+    // clicked in it as Reload screen does.
+    void addWorldOverview();
 
     // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
@@ -84,5 +89,6 @@ private:
     std::unique_ptr<ExchangePanel> exchange_;
     std::unique_ptr<InfoBanner> banner_;
     std::unique_ptr<AboutButton> about_;
+    std::unique_ptr<WorldOverview> overview_;
     bool centred_ = false;
 };
