@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshots of the real window under Xvfb: after start-up and after opening
-# the demo image. Writes screenshot-start.png and screenshot-loaded.png into
+# Screenshots of the real window under Xvfb: after start-up, after opening
+# the demo image, and its world overview (F2). Writes screenshot-start.png,
+# screenshot-loaded.png and screenshot-overview.png into
 # the folder given (default: build/screenshots). DUNMORA_BUILD_DIR names the
 # build folder when it is not build/.
 set -euo pipefail
@@ -14,5 +15,5 @@ cp -r "$root/assets/." "$start/"
 cd "$start"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/tools/screenshot/window_screenshot" "$start/Dunmora.nes" \
-    "$out/screenshot-start.png" "$out/screenshot-loaded.png"
-echo "$out/screenshot-start.png $out/screenshot-loaded.png"
+    "$out/screenshot-start.png" "$out/screenshot-loaded.png" "$out/screenshot-overview.png"
+echo "$out/screenshot-start.png $out/screenshot-loaded.png $out/screenshot-overview.png"

@@ -25,7 +25,11 @@ constexpr std::array kZoomLevels{0.125, 0.25, 0.375, 0.5, 0.75, 1.0, 1.5, 2.0, 3
 constexpr int kStartZoomLevel = 1;
 constexpr int kActualSizeLevel = 5;
 constexpr int kWheelStep = 120;
-constexpr int kShownMarkWidth = 3;
+// Lines of whole window pixels at every zoom: the picture's own frames of the start and end
+// screens shrink to nothing at a quarter of the size.
+constexpr int kMarkWidth = 3;
+const QColor kStartMark(40, 220, 40);
+const QColor kEndMark(235, 40, 40);
 const QColor kShownMark(255, 220, 0);
 
 // The user's actions in the main window that may change what its screen shows.
@@ -40,6 +44,25 @@ bool MayEditTheScreen(QEvent::Type type) {
     default:
         return false;
     }
+}
+
+struct WorldMarks {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+};
+
+WorldMarks MarksOf(const ImageReport& image) {
+    WorldMarks marks;
+    for (const ScreenReport& screen : image.screens) {
+        const WorldScreen world = WorldScreenOf(image, screen);
+        if (world.start) {
+            marks.start = world.number;
+        }
+        if (world.end) {
+            marks.end = world.number;
+        }
+    }
+    return marks;
 }
 
 } // namespace
@@ -63,15 +86,19 @@ public:
                static_cast<int>(std::lround(kScreenHeight * kWorldRows * zoom)));
         update();
     }
-    void setShown(std::int32_t number) {
-        updateScreen(shown_);
-        shown_ = number;
-        updateScreen(shown_);
+    // The start, the end and the shown screen; 0 for none.
+    void setMarks(std::array<std::int32_t, 3> marks) {
+        for (const std::int32_t number : marks_) {
+            updateScreen(number);
+        }
+        marks_ = marks;
+        for (const std::int32_t number : marks_) {
+            updateScreen(number);
+        }
     }
     void updateScreen(std::int32_t number) {
         if (number >= 1 && number <= region::kScreenCount) {
-            update(screenRect(number).adjusted(-kShownMarkWidth, -kShownMarkWidth, kShownMarkWidth,
-                                               kShownMarkWidth));
+            update(screenRect(number).adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth));
         }
     }
 
@@ -89,10 +116,17 @@ protected:
         const QRectF source(target.left() / zoom_, target.top() / zoom_, target.width() / zoom_,
                             target.height() / zoom_);
         painter.drawImage(target, *picture_, source);
-        if (shown_ != 0) {
-            painter.setPen(QPen(kShownMark, kShownMarkWidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(screenRect(shown_));
+        painter.setBrush(Qt::NoBrush);
+        const std::array colours{kStartMark, kEndMark, kShownMark};
+        for (std::size_t mark = 0; mark < marks_.size(); ++mark) {
+            if (marks_[mark] != 0) {
+                painter.setPen(
+                    QPen(colours[mark], kMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                // The shown screen's mark lies inside the frames, so a shown start screen
+                // keeps both.
+                const int inset = mark == 2 ? kMarkWidth + 1 : 1;
+                painter.drawRect(screenRect(marks_[mark]).adjusted(inset, inset, -inset, -inset));
+            }
         }
     }
     void mousePressEvent(QMouseEvent* event) override {
@@ -124,7 +158,7 @@ private:
 
     const QImage* picture_ = nullptr;
     double zoom_ = 1.0;
-    std::int32_t shown_ = 0;
+    std::array<std::int32_t, 3> marks_{};
     int wheelTurn_ = 0;
 };
 
@@ -148,8 +182,10 @@ WorldOverview::WorldOverview(PanelContext& context, QWidget* mainWindow)
     canvas_->setZoom(kZoomLevels[kStartZoomLevel]);
     canvas_->clicked = [this](std::int32_t number) { emit screenClicked(number); };
     canvas_->wheeled = [this](int steps, QPoint anchor) { zoomBy(steps, anchor); };
-    resize(kScreenWidth * kWorldColumns / 4 + 24, kScreenHeight * kWorldRows / 4 + 48);
     showStatus();
+    // The whole world at the starting zoom, without scroll bars.
+    const int frame = 2 * scroll_->frameWidth();
+    resize(canvas_->width() + frame, canvas_->height() + frame + status_->sizeHint().height());
     qApp->installEventFilter(this);
 }
 
@@ -181,7 +217,8 @@ void WorldOverview::refresh() {
             canvas_->updateScreen(number);
         }
         shownScreen_ = shown ? shown->number : 0;
-        canvas_->setShown(shownScreen_);
+        const WorldMarks marks = MarksOf(image);
+        canvas_->setMarks({marks.start, marks.end, shownScreen_});
         readError_.clear();
     } catch (const EditorError& error) {
         readError_ = QString::fromStdString(error.what());

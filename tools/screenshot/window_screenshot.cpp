@@ -1,9 +1,11 @@
 // Shows the real editor window on the display it is given (Xvfb in
 // tools/screenshot.sh) and saves what that display shows: once right after
-// start-up, once after opening the image named on the command line.
-//   window_screenshot <image.nes> <start-up.png> <loaded.png>
+// start-up, once after opening the image named on the command line; with a fourth path, also
+// the world overview (F2) on that image.
+//   window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png]
 // Run it in a start directory that holds the picture folders.
 #include "editor/MainWindow.h"
+#include "editor/WorldOverview.h"
 #include "ui/QtUserDialogs.h"
 
 #include <QApplication>
@@ -36,8 +38,9 @@ bool SaveScreen(const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
-    if (argc != 4) {
-        std::cerr << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png>\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr
+            << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png]\n";
         return 2;
     }
     PickingDialogs dialogs(QString::fromLocal8Bit(argv[1]));
@@ -53,7 +56,19 @@ int main(int argc, char** argv) {
             if (!SaveScreen(QString::fromLocal8Bit(argv[3]))) {
                 status = 1;
             }
-            QApplication::quit();
+            if (argc == 4) {
+                QApplication::quit();
+                return;
+            }
+            WorldOverview& overview = window.worldOverview();
+            overview.open();
+            QTimer::singleShot(300, [&] {
+                // The overview's own pixels, whatever lies over it on the display.
+                if (!overview.grab().save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+                    status = 1;
+                }
+                QApplication::quit();
+            });
         });
     });
     QApplication::exec();
