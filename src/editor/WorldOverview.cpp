@@ -32,11 +32,14 @@ const QColor kStartMark(40, 220, 40);
 const QColor kEndMark(235, 40, 40);
 const QColor kShownMark(255, 220, 0);
 
-// The user's actions in the main window that may change what its screen shows.
+// The user's actions in the main window that may change what its screen shows. A key that a
+// shortcut takes (an undo, say) reaches no widget as a key press, but the focused widget is
+// first asked whether it wants the key.
 bool MayEditTheScreen(QEvent::Type type) {
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::Drop:
