@@ -9,13 +9,20 @@
 #include "DemoImage.h"
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
+#include "batch/ImageReport.h"
 #include "editor/MainWindow.h"
+#include "editor/WorldOverview.h"
+#include "objects/PlaceRule.h"
+#include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
+#include "ui/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -108,6 +115,23 @@ public:
         setScreen(screen);
         click("Button1");
     }
+    WorldOverview& overview() const { return window_->worldOverview(); }
+    // What F2 does, and the first frame the window shows.
+    void openOverview() const {
+        overview().open();
+        overview().repaint();
+    }
+    // A tile picked for a cell by the window's own handlers; no input event, so the overview
+    // learns of it only at the next save or load.
+    void paintCell(int cell, int picker) const {
+        emit window_->panel()
+            ->findChild<PictureBox*>(QStringLiteral("Image%1").arg(cell))
+            ->clicked();
+        emit window_->panel()
+            ->findChild<PictureBox*>(QStringLiteral("Pic%1").arg(picker))
+            ->clicked();
+    }
+
     void pickNext(const std::filesystem::path& file) {
         dialogs_.files.push_back(QString::fromStdString(file.string()));
     }
@@ -400,6 +424,130 @@ void FloorImport(benchmark::State& state, const Exchange& exchange) {
     }
 }
 
+constexpr int kTileSize = 32;
+constexpr int kMarkerSize = 16;
+constexpr int kOverviewCell = 28;
+constexpr int kFirstOverviewPicker = 61;
+// The overview opens at a quarter of the world's size.
+constexpr int kOverviewScale = 4;
+
+// Decodes each picture once, as the overview keeps its decoded pictures.
+class DecodedPictures {
+public:
+    const QImage& get(const std::string& path) {
+        auto [found, added] = pictures_.try_emplace(path);
+        if (added) {
+            QImageReader reader(QString::fromStdString(path), "BMP");
+            found->second = reader.read();
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::string, QImage> pictures_;
+};
+
+void DrawMarker(QPainter& painter, QPoint corner, std::uint8_t position, const QImage& picture) {
+    if (position == kUnsetPosition) {
+        painter.drawImage(corner, picture);
+    } else if (position <= kLastPlace) {
+        painter.drawImage(corner + QPoint(kMarkerSize * (position % kPlaceColumns),
+                                          kMarkerSize * (position / kPlaceColumns)),
+                          picture);
+    }
+}
+
+// A screen's tiles and markers drawn straight from the decoded pictures.
+void DrawScreenFloor(QPainter& painter, QPoint corner, const ScreenRecord& record,
+                     DecodedPictures& pictures) {
+    for (int cell = 0; cell < ScreenRecord::kTileCount; ++cell) {
+        painter.drawImage(
+            corner + QPoint(kTileSize * (cell % 8), kTileSize * (cell / 8)),
+            pictures.get(TilePicturePath(record.tiles[static_cast<std::size_t>(cell)])));
+    }
+    DrawMarker(painter, corner, record.itemPos,
+               pictures.get(ItemPicturePath(IntToHexText(record.itemId))));
+    for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
+        DrawMarker(painter, corner, record.enemyPos[enemy],
+                   pictures.get(EnemyPicturePath(IntToHexText(record.enemyId[enemy]))));
+    }
+}
+
+// The shown part of the world at the overview's zoom, smoothed as the overview draws it.
+void DrawShrunkFloor(const QImage& world, const QRect& part) {
+    QImage shown(part.size() / kOverviewScale, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown.rect(), world, part);
+    painter.end();
+    benchmark::DoNotOptimize(shown.bits());
+}
+
+void EditorOpenOverview(benchmark::State& state) {
+    Editor editor;
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.closeWindow();
+        editor.makeWindow();
+        editor.openImage();
+        state.ResumeTiming();
+        editor.openOverview();
+    }
+}
+
+// The image's pictures decoded and every screen drawn with QPainter, then shown at the zoom.
+void FloorOpenOverview(benchmark::State& state) {
+    Editor editor;
+    for (auto _ : state) {
+        DecodedPictures pictures;
+        QImage world(kScreenWidth * kWorldColumns, kScreenHeight * kWorldRows,
+                     QImage::Format_RGB32);
+        QPainter painter(&world);
+        for (int screen = 1; screen <= kScreenCount; ++screen) {
+            DrawScreenFloor(painter, QPoint(WorldScreenLeft(screen), WorldScreenTop(screen)),
+                            *ScreenRecordIn(editor.bytes(), screen), pictures);
+        }
+        painter.end();
+        DrawShrunkFloor(world, world.rect());
+    }
+}
+
+void EditorRedrawOverviewScreen(benchmark::State& state) {
+    Editor editor;
+    editor.openImage();
+    editor.showScreen(editor.fullScreen());
+    editor.openOverview();
+    int picker = kFirstOverviewPicker;
+    std::size_t redrawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        picker = picker == kFirstOverviewPicker ? kFirstOverviewPicker + 1 : kFirstOverviewPicker;
+        editor.paintCell(kOverviewCell, picker);
+        state.ResumeTiming();
+        editor.click("Button5");
+        editor.overview().repaint();
+        redrawn = editor.overview().lastPainted().size();
+    }
+    state.counters["screens"] = static_cast<double>(redrawn);
+}
+
+// The save's bytes, the screen's pictures decoded and drawn, and its part of the world shown.
+void FloorRedrawOverviewScreen(benchmark::State& state) {
+    Editor editor;
+    const int screen = editor.fullScreen();
+    const ScreenRecord record = *ScreenRecordIn(editor.bytes(), screen);
+    QImage world(kScreenWidth * kWorldColumns, kScreenHeight * kWorldRows, QImage::Format_RGB32);
+    const QRect part(WorldScreenLeft(screen), WorldScreenTop(screen), kScreenWidth, kScreenHeight);
+    for (auto _ : state) {
+        SaveFloor(editor, screen);
+        DecodedPictures pictures;
+        QPainter painter(&world);
+        DrawScreenFloor(painter, part.topLeft(), record, pictures);
+        painter.end();
+        DrawShrunkFloor(world, part);
+    }
+}
+
 // Medians as the console reporter sees them, kept for the table after the run.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
@@ -443,8 +591,10 @@ public:
             {"ImportMap", none},
             {"ExportTpie", none},
             {"ImportTpie", none},
+            {"OpenOverview", under(150.0, "< 150 ms")},
+            {"RedrawOverviewScreen", none},
         };
-        std::printf("\n%-16s %12s %12s %8s  %s\n", "operation", "editor ms", "floor ms", "ratio",
+        std::printf("\n%-20s %12s %12s %8s  %s\n", "operation", "editor ms", "floor ms", "ratio",
                     "target");
         for (const Row& row : rows) {
             const auto editor = medians_.find(std::string("Editor") + row.operation);
@@ -453,7 +603,7 @@ public:
                 continue;
             }
             const double ratio = editor->second / floor->second;
-            std::printf("%-16s %12.4f %12.4f %8.2f  %s\n", row.operation, editor->second,
+            std::printf("%-20s %12.4f %12.4f %8.2f  %s\n", row.operation, editor->second,
                         floor->second, ratio, row.target(editor->second, ratio).c_str());
         }
     }
@@ -495,6 +645,10 @@ int main(int argc, char** argv) {
              {"FloorOpenRom", FloorOpenRom},
              {"EditorSweepAllScreens", EditorSweepAllScreens},
              {"FloorSweepAllScreens", FloorSweepAllScreens},
+             {"EditorOpenOverview", EditorOpenOverview},
+             {"FloorOpenOverview", FloorOpenOverview},
+             {"EditorRedrawOverviewScreen", EditorRedrawOverviewScreen},
+             {"FloorRedrawOverviewScreen", FloorRedrawOverviewScreen},
          }) {
         Ms(benchmark::RegisterBenchmark(name, function));
     }

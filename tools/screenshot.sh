@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the real window under Xvfb: after start-up and after opening
-# the demo image, and the problems window (F8) on it. Writes
-# screenshot-start.png, screenshot-loaded.png and screenshot-problems.png into
+# Screenshots of the real window under Xvfb: after start-up, after opening
+# the demo image, and its world overview (F2) and problems window (F8).
+# Writes screenshot-start.png, screenshot-loaded.png, screenshot-overview.png
+# and screenshot-problems.png into
 # the folder given (default: build/screenshots). DUNMORA_BUILD_DIR names the
 # build folder when it is not build/.
 set -euo pipefail
@@ -16,5 +17,6 @@ cd "$start"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     "$build/tools/screenshot/window_screenshot" "$start/Dunmora.nes" \
     "$out/screenshot-start.png" "$out/screenshot-loaded.png" \
+    "$out/screenshot-overview.png" "$out/screenshot-problems.png"
+echo "$out/screenshot-start.png $out/screenshot-loaded.png $out/screenshot-overview.png" \
     "$out/screenshot-problems.png"
-echo "$out/screenshot-start.png $out/screenshot-loaded.png $out/screenshot-problems.png"

@@ -412,4 +412,15 @@ screen will is refined. Continue?</source>
         <translation>Не удалось запустить эмулятор &quot;%1&quot;: %2</translation>
     </message>
 </context>
+<context>
+    <name>WorldOverview</name>
+    <message>
+        <source>World overview (F2)</source>
+        <translation>Карта мира (F2)</translation>
+    </message>
+    <message>
+        <source>Zoom %1%: wheel, Ctrl++ / Ctrl+- (or + / -), Ctrl+0 for full size. A click loads that screen; F2 brings this window back, Esc closes it.</source>
+        <translation>Масштаб %1%: колесо, Ctrl++ / Ctrl+- (или + / -), Ctrl+0 — полный размер. Щелчок загружает экран; F2 возвращает это окно, Esc закрывает его.</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,7 @@
 #include "editor/TestPlay.h"
 #include "editor/TilePanel.h"
 #include "editor/UndoKeys.h"
+#include "editor/WorldOverview.h"
 #include "exchange/ExchangePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
@@ -22,8 +23,8 @@
 #include "ui/StringTable.h"
 #include "ui/WindowOrder.h"
 
+#include <QAbstractButton>
 #include <QFrame>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -102,6 +103,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
 
     arrangeWindowOrder();
     addTestPlayAndProblems();
+    addWorldOverview();
     FormCreate();
     connectHistory();
 }
@@ -246,7 +248,20 @@ void MainWindow::addTestPlayAndProblems() {
     }
 }
 
+void MainWindow::addWorldOverview() {
+    overview_ = std::make_unique<WorldOverview>(context_, this);
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setContext(Qt::ApplicationShortcut);
+    connect(f2, &QShortcut::activated, overview_.get(), &WorldOverview::open);
+    // Connected after the panels' own handlers, so the overview redraws once a save or a load
+    // that a button ran is over, also when a script clicks the button.
+    for (QAbstractButton* button : panel1_->findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::clicked, overview_.get(), &WorldOverview::refresh);
+    }
+    connect(overview_.get(), &WorldOverview::screenClicked, this, &MainWindow::loadScreen);
+}
+
 void MainWindow::loadScreen(std::int32_t screen) {
-    navigation_->field()->setText(QString::number(screen));
+    navigation_->setScreenText(std::to_string(screen));
     loader_->button()->click();
 }

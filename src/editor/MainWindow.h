@@ -32,6 +32,7 @@ class TestPlay;
 class TilePanel;
 class UndoKeys;
 class UserDialogs;
+class WorldOverview;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     // F5 and F8: test-play and the problems window.
     TestPlay& testPlay() const { return *testPlay_; }
     ProblemsWindow& problems() const { return *problems_; }
+    WorldOverview& worldOverview() const { return *overview_; }
 
 protected:
     // Opens centred on the desktop, frame included.
@@ -73,6 +75,9 @@ private:
     void addTestPlayAndProblems();
     // As typing the number and pressing Reload screen.
     void loadScreen(std::int32_t screen);
+    // F2 opens the world overview; it follows every button of the panel and loads a screen
+    // clicked in it as Reload screen does.
+    void addWorldOverview();
 
     // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<AboutButton> about_;
     std::unique_ptr<ScreenHistory> history_;
     std::unique_ptr<UndoKeys> undoKeys_;
+    std::unique_ptr<WorldOverview> overview_;
     bool centred_ = false;
     std::unique_ptr<TestPlay> testPlay_;
     ProblemsWindow* problems_ = nullptr;

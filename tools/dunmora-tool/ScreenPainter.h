@@ -1,58 +1,10 @@
-// The tool's pictures of screens: the sprites the screens are made of, found and checked as the
-// editor finds and checks its pictures, and the layers of one screen or of the world. A picture
-// that is missing is drawn as a placeholder showing its code, so one gap never costs the picture.
+// The tool's pictures as PNGs: layers of sprites streamed to libpng one row of screens at a time.
 #pragma once
 
 #include "PngWriter.h"
-#include "batch/ImageReport.h"
-#include "batch/ScreenRaster.h"
-#include "rom/PictureLookup.h"
-#include "rom/RegionMap.h"
+#include "pictures/WorldPictures.h"
 
-#include <QColor>
-#include <QString>
-#include <string>
-#include <unordered_map>
 #include <vector>
-
-inline constexpr int kWorldColumns = 16;
-inline constexpr int kWorldRows = region::kScreenCount / kWorldColumns;
-
-// Reads each picture file once, however many cells show it, and makes each label once.
-class ScreenSprites : public ScreenArt {
-public:
-    explicit ScreenSprites(const QString& folder);
-
-    const Sprite& Tile(std::uint8_t code) override;
-    const Sprite& Item(std::uint8_t id) override;
-    const Sprite& Enemy(std::uint8_t id) override;
-
-    // White text on a box of the fill colour, 15 pixels high.
-    const Sprite& Label(const QString& text, const QColor& fill);
-    const Sprite& Solid(int width, int height, const QColor& colour);
-    // A screen whose record is not in the image.
-    const Sprite& MissingScreen();
-
-    // Every sprite made so far, for IndexSprites.
-    std::vector<Sprite*> All();
-    // The files of the pictures asked for so far that are there but cut short, empty or no
-    // bitmap, in the order first asked for: their placeholders are crossed out, so that they are
-    // not taken for pictures that were never made.
-    const std::vector<std::string>& brokenFiles() const { return brokenFiles_; }
-
-private:
-    const Sprite& Picture(const std::string& relativePath, const QString& code, int size);
-
-    PictureLookup lookup_;
-    // Keyed by what the sprite shows; the map keeps each sprite where it is as it grows.
-    std::unordered_map<std::string, Sprite> sprites_;
-    std::vector<std::string> brokenFiles_;
-};
-
-// All 128 screens, screen N at column (N - 1) mod 16 and row (N - 1) div 16, so that the
-// neighbours up, down, left and right (N - 16, N + 16, N - 1, N + 1) touch; each screen's number
-// in its corner and the start and end screens framed. 4096 x 1536 pixels.
-std::vector<PlacedSprite> WorldLayers(const ImageReport& report, ScreenSprites& sprites);
 
 // A picture of the given size made of the layers, written as a PNG enlarged scale times (whole
 // pixels only, so that the tiles stay sharp): indexed when the sprites have at most 256 colours.

@@ -1,11 +1,12 @@
 // Shows the real editor window on the display it is given (Xvfb in
 // tools/screenshot.sh) and saves what that display shows: once right after
-// start-up, once after opening the image named on the command line.
-//   window_screenshot <image.nes> <start-up.png> <loaded.png> [problems.png]
-// With problems.png it also saves the problems window (F8) on the loaded image.
+// start-up, once after opening the image named on the command line; with two more paths, also
+// the world overview (F2) and the problems window (F8) on that image.
+//   window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png problems.png]
 // Run it in a start directory that holds the picture folders.
 #include "editor/MainWindow.h"
 #include "editor/ProblemsWindow.h"
+#include "editor/WorldOverview.h"
 #include "ui/QtUserDialogs.h"
 
 #include <QApplication>
@@ -38,9 +39,9 @@ bool SaveScreen(const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
-    if (argc != 4 && argc != 5) {
+    if (argc != 4 && argc != 6) {
         std::cerr << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png> "
-                     "[problems.png]\n";
+                     "[overview.png problems.png]\n";
         return 2;
     }
     PickingDialogs dialogs(QString::fromLocal8Bit(argv[1]));
@@ -56,14 +57,24 @@ int main(int argc, char** argv) {
             if (!SaveScreen(QString::fromLocal8Bit(argv[3]))) {
                 status = 1;
             }
-            if (argc == 5) {
-                window.problems().show();
-                QApplication::processEvents();
-                if (!window.problems().grab().save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+            if (argc == 4) {
+                QApplication::quit();
+                return;
+            }
+            WorldOverview& overview = window.worldOverview();
+            overview.open();
+            QTimer::singleShot(300, [&] {
+                // Each window's own pixels, whatever lies over it on the display.
+                if (!overview.grab().save(QString::fromLocal8Bit(argv[4]), "PNG")) {
                     status = 1;
                 }
-            }
-            QApplication::quit();
+                window.problems().show();
+                QApplication::processEvents();
+                if (!window.problems().grab().save(QString::fromLocal8Bit(argv[5]), "PNG")) {
+                    status = 1;
+                }
+                QApplication::quit();
+            });
         });
     });
     QApplication::exec();
