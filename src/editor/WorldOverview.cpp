@@ -1,6 +1,7 @@
 #include "editor/WorldOverview.h"
 
 #include "batch/ImageFile.h"
+#include "pictures/WorldPictures.h"
 #include "rom/EditorError.h"
 #include "rom/RomImage.h"
 #include "ui/PanelContext.h"
@@ -28,8 +29,6 @@ constexpr int kWheelStep = 120;
 // Lines of whole window pixels at every zoom: the picture's own frames of the start and end
 // screens shrink to nothing at a quarter of the size.
 constexpr int kMarkWidth = 3;
-const QColor kStartMark(40, 220, 40);
-const QColor kEndMark(235, 40, 40);
 const QColor kShownMark(255, 220, 0);
 
 // The user's actions in the main window that may change what its screen shows. A key that a
@@ -120,7 +119,7 @@ protected:
                             target.height() / zoom_);
         painter.drawImage(target, *picture_, source);
         painter.setBrush(Qt::NoBrush);
-        const std::array colours{kStartMark, kEndMark, kShownMark};
+        const std::array colours{kStartFrame, kEndFrame, kShownMark};
         for (std::size_t mark = 0; mark < marks_.size(); ++mark) {
             if (marks_[mark] != 0) {
                 painter.setPen(

@@ -17,8 +17,6 @@ constexpr int kLabelHeight = 15;
 constexpr int kFrameWidth = 4;
 const QColor kPlaceholderFill(160, 0, 120);
 const QColor kBrokenFill(200, 0, 0);
-const QColor kStartFrame(40, 220, 40);
-const QColor kEndFrame(235, 40, 40);
 const QColor kNumberFill(0, 0, 0);
 
 Sprite SpriteOf(const QImage& image) {

@@ -18,6 +18,9 @@
 
 inline constexpr int kWorldColumns = 16;
 inline constexpr int kWorldRows = region::kScreenCount / kWorldColumns;
+// The frames of the start and end screens, in every picture of the world.
+inline constexpr QColor kStartFrame(40, 220, 40);
+inline constexpr QColor kEndFrame(235, 40, 40);
 
 // Reads each picture file once, however many cells show it, and makes each label once.
 class ScreenSprites : public ScreenArt {

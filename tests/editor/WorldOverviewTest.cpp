@@ -131,6 +131,21 @@ TEST_F(WorldOverviewTest, TheShownScreensUnsavedEditShowsUntilALoadDropsIt) {
     EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, 0x3C));
     EXPECT_EQ(ReadFileBytes(image_), imageBytes);
 
+    // Undo and redo are keys a shortcut takes; the overview follows them as well.
+    window_->activateWindow();
+    // The overview belongs to the window, which counts as active before it is.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); }));
+    const auto pressKey = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        settle();
+    };
+    pressKey(Qt::Key_Z); // the emptied position
+    pressKey(Qt::Key_Z); // the painted cell
+    EXPECT_EQ(window_->document().tile(kCell), saved);
+    EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, saved));
+    pressKey(Qt::Key_Y);
+    EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, 0x3C));
+
     click("Button4");
     EXPECT_EQ(overview().lastPainted(), std::vector<std::int32_t>{demo::kStartScreen});
     EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, saved));
