@@ -8,6 +8,7 @@
 #include "editor/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
@@ -18,6 +19,18 @@ class EditorWindowTest : public ::testing::Test {
 protected:
     void makeWindow(int languageFlag = MainWindow::kRussian) {
         window_ = std::make_unique<MainWindow>(dialogs_, languageFlag);
+    }
+    // Shortcuts need the window active: ASSERT_TRUE(showActiveWindow()).
+    [[nodiscard]] bool showActiveWindow() {
+        makeWindow();
+        window_->show();
+        return activate();
+    }
+    // The window's own windows count it as active before it is, so the test waits for the
+    // application's active window itself.
+    [[nodiscard]] bool activate() const {
+        window_->activateWindow();
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); });
     }
 
     template <typename Control = QWidget> Control* control(const QString& name) const {

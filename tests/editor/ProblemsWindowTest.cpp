@@ -18,10 +18,7 @@ protected:
         bytes_ = ReadFileBytes(image_);
         // A tile without a picture on screen 9: a finding whose load stops with a message.
         setByte(region::ScreenRecordOffset(9), kTileWithoutPicture);
-        makeWindow();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(showActiveWindow());
     }
     void setByte(std::int32_t offset, std::uint8_t value) {
         bytes_[static_cast<std::size_t>(offset)] = value;

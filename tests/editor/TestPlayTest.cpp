@@ -43,10 +43,7 @@ protected:
         std::filesystem::create_directories(bin_);
         image_ = start_.writeDemoImage();
         bytes_ = ReadFileBytes(image_);
-        makeWindow();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(showActiveWindow());
         openImage(image_);
     }
 

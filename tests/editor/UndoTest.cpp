@@ -32,10 +32,7 @@ class UndoTest : public EditorWindowTest {
 protected:
     void SetUp() override {
         image_ = start_.writeDemoImage();
-        makeWindow();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(showActiveWindow());
         openImage(image_);
         loadScreen(kScreen);
         ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();

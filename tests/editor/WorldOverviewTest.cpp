@@ -21,11 +21,7 @@ const QColor kEndFrame(235, 40, 40);
 class WorldOverviewTest : public EditorWindowTest {
 protected:
     void SetUp() override {
-        makeWindow();
-        window_->show();
-        // An application shortcut needs an active window of the application.
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(showActiveWindow());
         image_ = start_.writeDemoImage();
         openImage(image_);
         dialogs_.messages.clear();
@@ -132,9 +128,7 @@ TEST_F(WorldOverviewTest, TheShownScreensUnsavedEditShowsUntilALoadDropsIt) {
     EXPECT_EQ(ReadFileBytes(image_), imageBytes);
 
     // Undo and redo are keys a shortcut takes; the overview follows them as well.
-    window_->activateWindow();
-    // The overview belongs to the window, which counts as active before it is.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); }));
+    ASSERT_TRUE(activate());
     const auto pressKey = [](Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
         settle();

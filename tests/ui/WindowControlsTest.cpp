@@ -12,12 +12,7 @@ namespace {
 
 class WindowControlsTest : public EditorWindowTest {
 protected:
-    void SetUp() override {
-        makeWindow();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void SetUp() override { ASSERT_TRUE(showActiveWindow()); }
 };
 
 } // namespace
