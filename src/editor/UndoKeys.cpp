@@ -17,7 +17,8 @@ const QKeySequence kRedoKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
 void Bind(QWidget* window, const QKeySequence& key, ScreenHistory& history,
           void (ScreenHistory::*action)()) {
     auto* shortcut = new QShortcut(key, window);
-    shortcut->setContext(Qt::WindowShortcut);
+    // The overview and the problems window show the same screen, so the keys undo there too.
+    shortcut->setContext(Qt::ApplicationShortcut);
     QObject::connect(shortcut, &QShortcut::activated, &history, action);
 }
 

@@ -1,4 +1,4 @@
-// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, both bound, as shortcuts of the window. A text
+// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo, both bound, as shortcuts of the whole editor. A text
 // field's shortcut override would swallow these keys even with nothing of its own to undo, so
 // each field of the window lets them through unless it has typing of its own to undo or redo.
 // A screen field never keeps them: its typing is the window's step, which the key closes and

@@ -127,17 +127,21 @@ TEST_F(WorldOverviewTest, TheShownScreensUnsavedEditShowsUntilALoadDropsIt) {
     EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, 0x3C));
     EXPECT_EQ(ReadFileBytes(image_), imageBytes);
 
-    // Undo and redo are keys a shortcut takes; the overview follows them as well.
-    ASSERT_TRUE(activate());
-    const auto pressKey = [](Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    // Undo and redo are keys a shortcut takes, in the overview as in the window; the overview
+    // follows them either way.
+    const auto pressKey = [](QWidget* where, Qt::Key key) {
+        QTest::keyClick(where, key, Qt::ControlModifier);
         settle();
     };
-    pressKey(Qt::Key_Z); // the emptied position
-    pressKey(Qt::Key_Z); // the painted cell
+    overview().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &overview(); }));
+    pressKey(&overview(), Qt::Key_Z); // the emptied position
+    EXPECT_EQ(text("Edit3"), "7");
+    ASSERT_TRUE(activate());
+    pressKey(QApplication::focusWidget(), Qt::Key_Z); // the painted cell
     EXPECT_EQ(window_->document().tile(kCell), saved);
     EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, saved));
-    pressKey(Qt::Key_Y);
+    pressKey(QApplication::focusWidget(), Qt::Key_Y);
     EXPECT_TRUE(cellShows(demo::kStartScreen, kCell, 0x3C));
 
     click("Button4");
