@@ -1,18 +1,22 @@
 // Shows the real editor window on the display it is given (Xvfb in
 // tools/screenshot.sh) and saves what that display shows: once right after
 // start-up, once after opening the image named on the command line; with two more paths, also
-// the world overview (F2) and the problems window (F8) on that image.
+// the world overview (F2) and the problems window (F8) on that image, after two faults were
+// planted in it so that the list shows what a finding looks like.
 //   window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png problems.png]
 // Run it in a start directory that holds the picture folders.
 #include "editor/MainWindow.h"
 #include "editor/ProblemsWindow.h"
 #include "editor/WorldOverview.h"
+#include "rom/RegionMap.h"
+#include "rom/ScreenRecord.h"
 #include "ui/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -28,6 +32,17 @@ public:
 private:
     QString image_;
 };
+
+// A tile code without a picture over the first cell of screen 9, and the same code as the item
+// id of screen 42.
+void PlantFaults(const char* image) {
+    constexpr char kCodeWithoutPicture = '\xEE';
+    std::fstream file(image, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(region::ScreenRecordOffset(9));
+    file.put(kCodeWithoutPicture);
+    file.seekp(region::ScreenRecordOffset(42) + ScreenRecord::kTileCount);
+    file.put(kCodeWithoutPicture);
+}
 
 bool SaveScreen(const QString& path) {
     QApplication::processEvents();
@@ -68,7 +83,9 @@ int main(int argc, char** argv) {
                 if (!overview.grab().save(QString::fromLocal8Bit(argv[4]), "PNG")) {
                     status = 1;
                 }
+                PlantFaults(argv[1]);
                 window.problems().show();
+                window.problems().refresh();
                 QApplication::processEvents();
                 if (!window.problems().grab().save(QString::fromLocal8Bit(argv[5]), "PNG")) {
                     status = 1;
