@@ -14,7 +14,7 @@ trap 'rm -rf "$start"' EXIT
 cp -r "$root/assets/." "$start/"
 "$build/tools/demo/make_demo_image" "$start/Dunmora.nes"
 cd "$start"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+"$root/tools/on-own-display.sh" \
     "$build/tools/screenshot/window_screenshot" "$start/Dunmora.nes" \
     "$out/screenshot-start.png" "$out/screenshot-loaded.png" \
     "$out/screenshot-overview.png" "$out/screenshot-problems.png"

@@ -16,7 +16,7 @@ colours() {
 }
 
 if [[ ${1:-} == --on-display ]]; then
-    # Runs under xvfb-run, in the start directory. The editor loads its tile, item and enemy
+    # Runs on a display of its own, in the start directory. The editor loads its tile, item and enemy
     # pictures from there before it shows its window, and reports a missing one in a message
     # box, so the window must come up painted and without such a box.
     editor=$2 shots=$3
@@ -104,9 +104,7 @@ diff -r "$assets" "$root$start" >/dev/null ||
 
 mkdir "$work/shots"
 (cd "$root$start" &&
-    # Other tests start their own Xvfb at the same time; starting the search for a free display
-    # at a number of our own keeps two of them from picking the same one.
-    QT_QPA_PLATFORM=xcb xvfb-run -a -n $((100 + $$ % 500)) -s "-screen 0 1024x768x24" \
+    "$(dirname "$self")/../../tools/on-own-display.sh" \
         "$self" --on-display "$root$editor" "$work/shots")
 
 if [[ $tool_built != 1 ]]; then
