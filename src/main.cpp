@@ -1,6 +1,7 @@
 // Starts the editor: one window, in the Russian interface unless --language chooses another.
 #include "editor/EditorOptions.h"
 #include "editor/MainWindow.h"
+#include "editor/StopSignals.h"
 #include "editor/TestPlay.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/QtUserDialogs.h"
@@ -22,11 +23,22 @@ int main(int argc, char** argv) {
     int qtArgc = static_cast<int>(options.remaining.size()) - 1;
     QApplication application(qtArgc, options.remaining.data());
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
+    // Watched from the start, since start-up may already wait in a message box. The window then
+    // goes as it goes when closed: a running game is ended and its copy removed.
+    const StopSignals stop;
+    bool stopped = false;
+    QObject::connect(&stop, &StopSignals::stopRequested, &application, [&stopped] {
+        stopped = true;
+        // Unlike quit(), also ends the loop of a message box before the main loop runs.
+        QApplication::exit(0);
+    });
     QtUserDialogs dialogs;
     // Installed here for any language, so the window installs none of its own.
     const InterfaceLanguage language(options.language);
     MainWindow window(dialogs, MainWindow::kEnglish);
     window.testPlay().setEmulatorOption(options.emulator);
     window.show();
-    return QApplication::exec();
+    // A signal that came while start-up waited in a message box ended that box; the main loop
+    // would start afresh without knowing.
+    return stopped ? 0 : QApplication::exec();
 }
