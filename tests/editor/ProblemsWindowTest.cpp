@@ -51,7 +51,7 @@ TEST_F(ProblemsWindowTest, F8ListsTheImagesFindingsAndADoubleClickLoadsAsReloadW
     // Also from an emptied number field: F8 runs no field's key-down check.
     control<QLineEdit>(QStringLiteral("pal1"))->setFocus();
     setText(QStringLiteral("pal1"), QString());
-    QTest::keyClick(window_.get(), Qt::Key_F8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_->problems()));
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
 

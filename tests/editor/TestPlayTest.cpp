@@ -61,7 +61,8 @@ protected:
     void useEmulator(const std::filesystem::path& script) const {
         window_->testPlay().setEmulatorOption(QStringLiteral("\"%1\" %f").arg(Local(script)));
     }
-    void pressF5() const { QTest::keyClick(window_.get(), Qt::Key_F5); }
+    // Where the focus is, as the user presses it.
+    static void pressF5() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); }
     std::int32_t shownScreen() const {
         return region::ScreenOfRecordOffset(window_->document().recordOffset());
     }
@@ -83,6 +84,9 @@ TEST_F(TestPlayTest, TheCopyStartsOnTheShownScreenAsSaveScreenWouldWriteIt) {
     setText(QStringLiteral("Edit2"), QStringLiteral("hello"));
     ScreenDocument expected = window_->document();
     expected.clampNumbersForSave();
+    // F5 runs no field's key-down check: an emptied number field shows no message.
+    control<QLineEdit>(QStringLiteral("Edit1"))->setFocus();
+    setText(QStringLiteral("Edit1"), QString());
 
     QSignalSpy ended(&window_->testPlay(), &TestPlay::gameEnded);
     pressF5();
