@@ -54,34 +54,23 @@ std::string PathIn(const std::string& folder, const std::string& name) {
     return (fs::path(folder) / name).string();
 }
 
-// The end screen as export-all can give it back, with the two bytes its record keeps.
+// The end screen as export-all can give it back: only one that works, as set-end writes it, since
+// the folder keeps no more of it than its number and the two bytes its record keeps.
 std::optional<std::int32_t> ExportableEndScreen(const std::vector<std::uint8_t>& image) {
-    if (image[region::kEndScreenMarker] != kCallOpcode) {
+    const EndScreenReport end = BuildImageReport(image, std::nullopt).endScreen.value();
+    if (!end.set) {
         return std::nullopt;
     }
-    const std::int32_t screen =
-        EndScreenFromCallOperand(image[region::kEntryAddressLow], image[region::kEntryAddressHigh]);
-    const auto refuse = [&](const std::string& why) {
-        throw EditorError("the end-screen calls " + why +
-                          "; the folder could not give those bytes back, so save the end screen "
-                          "again first (set-end)");
-    };
-    if (screen < 1 || screen > region::kScreenCount) {
-        refuse("enter no screen record (screen " + std::to_string(screen) + ")");
-    }
-    const auto record = image.begin() + region::ScreenRecordOffset(screen);
-    const auto routine = EndScreenPatchBytes(kEndScreenPatchHex, screen);
-    if (!std::equal(routine.begin(), routine.end(), record)) {
-        refuse("enter screen " + std::to_string(screen) +
-               ", whose record does not hold the routine as set-end writes it");
-    }
-    for (std::size_t site = 0; site < region::kTransitionSites.size(); ++site) {
-        const auto call = TransitionCall(static_cast<int>(site), screen);
-        if (!std::equal(call.begin(), call.end(), image.begin() + region::kTransitionSites[site])) {
-            refuse("to screen " + std::to_string(screen) + " differ from those set-end writes");
+    if (!end.disagreements.empty()) {
+        std::string reasons;
+        for (const std::string& reason : end.disagreements) {
+            reasons += (reasons.empty() ? "" : "; ") + reason;
         }
+        throw EditorError("the end screen does not work (" + reasons +
+                          "); the folder could not give those bytes back, so save the end "
+                          "screen again first (set-end)");
     }
-    return screen;
+    return end.screen;
 }
 
 void RequireWholeImage(const std::vector<std::uint8_t>& image, const std::string& imageName,

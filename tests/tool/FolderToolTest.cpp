@@ -271,8 +271,7 @@ TEST_F(FolderTool, EndScreensAFolderCannotHold) {
     WriteFileBytes(source_, bytes);
     const auto foreign = exportAll(source_);
     EXPECT_EQ(foreign.exitCode, 1);
-    EXPECT_NE(foreign.err.find("the end-screen calls enter no screen record"), std::string::npos)
-        << foreign.err;
+    EXPECT_NE(foreign.err.find("which lies in no screen record"), std::string::npos) << foreign.err;
 }
 
 TEST_F(FolderTool, UsageErrorsExitWith2) {
