@@ -206,26 +206,29 @@ void WorldOverview::refresh() {
         return;
     }
     try {
-        const ImageReport image =
-            BuildImageReport(ReadImageFile(context_.image.path()), std::nullopt);
-        if (!picture_) {
-            // Made at the first drawing, once the window knows the folder it started in.
-            picture_ = std::make_unique<WorldPicture>(context_.startFolder.path());
-            canvas_->setPicture(&picture_->image());
-        }
-        const auto shown = ShownScreenOf(context_.document, image);
-        lastPainted_ = picture_->update(image, shown);
-        for (const std::int32_t number : lastPainted_) {
-            canvas_->updateScreen(number);
-        }
-        shownScreen_ = shown ? shown->number : 0;
-        const WorldMarks marks = MarksOf(image);
-        canvas_->setMarks({marks.start, marks.end, shownScreen_});
+        image_ = BuildImageReport(ReadImageFile(context_.image.path()), std::nullopt);
         readError_.clear();
+        draw(*image_);
     } catch (const EditorError& error) {
         readError_ = QString::fromStdString(error.what());
     }
     showStatus();
+}
+
+void WorldOverview::draw(const ImageReport& image) {
+    if (!picture_) {
+        // Made at the first drawing, once the window knows the folder it started in.
+        picture_ = std::make_unique<WorldPicture>(context_.startFolder.path());
+        canvas_->setPicture(&picture_->image());
+    }
+    const auto shown = ShownScreenOf(context_.document, image);
+    lastPainted_ = picture_->update(image, shown);
+    for (const std::int32_t number : lastPainted_) {
+        canvas_->updateScreen(number);
+    }
+    shownScreen_ = shown ? shown->number : 0;
+    const WorldMarks marks = MarksOf(image);
+    canvas_->setMarks({marks.start, marks.end, shownScreen_});
 }
 
 const QImage& WorldOverview::picture() const {
@@ -250,8 +253,14 @@ bool WorldOverview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WorldOverview::refreshAfterEdit() {
-    if (refreshQueued_) {
+    if (!refreshQueued_) {
+        return;
+    }
+    refreshQueued_ = false;
+    if (!image_ || !readError_.isEmpty()) {
         refresh();
+    } else if (isVisible()) {
+        draw(*image_);
     }
 }
 

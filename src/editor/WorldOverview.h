@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QScrollArea;
@@ -48,7 +49,9 @@ private:
     void zoomBy(int steps, QPoint anchor);
     void zoomTo(int level, QPoint anchor);
     void showStatus();
+    // The user's input changes only the shown screen: the image read last serves.
     void refreshAfterEdit();
+    void draw(const ImageReport& image);
 
     PanelContext& context_;
     QWidget* mainWindow_;
@@ -59,6 +62,8 @@ private:
     int zoomLevel_;
     std::int32_t shownScreen_ = 0;
     std::vector<std::int32_t> lastPainted_;
+    // The image as the last refresh read it.
+    std::optional<ImageReport> image_;
     QString readError_;
     bool refreshQueued_ = false;
 };
