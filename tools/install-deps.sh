@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libpng-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb x11-apps x11-utils
+    xvfb x11-apps x11-utils libxcb1-dev pkg-config
     dpkg-dev file desktop-file-utils time
 )
 
