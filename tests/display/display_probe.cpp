@@ -2,21 +2,19 @@
 // and names every connection the server did not take: the way a test's program meets a server
 // that another client has just left.
 //   display_probe TRIES
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
 // A connection the server took answers a request; one it dropped fails on the set-up or here.
-bool connectOnce(int &error, int &systemError)
-{
+bool connectOnce(int& error, int& systemError) {
     errno = 0;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     error = xcb_connection_has_error(connection);
     if (error == 0) {
         std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
@@ -32,9 +30,8 @@ bool connectOnce(int &error, int &systemError)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    const char *display = std::getenv("DISPLAY");
+int main(int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
     const int tries = argc == 2 ? std::atoi(argv[1]) : 0;
     if (tries <= 0 || display == nullptr) {
         std::fprintf(stderr, "usage: DISPLAY=:N display_probe TRIES\n");
