@@ -1,4 +1,5 @@
-// Starts the editor: one window, in the Russian interface unless --language chooses another.
+// Starts the editor: one window, in the Russian interface unless --language chooses another,
+// with the image named on the command line open.
 #include "editor/EditorOptions.h"
 #include "editor/MainWindow.h"
 #include "editor/StopSignals.h"
@@ -9,6 +10,16 @@
 #include <QApplication>
 #include <cstdio>
 
+namespace {
+
+int UsageError(const QString& error) {
+    std::fprintf(stderr, "dunmora-editor: %s\nTry 'dunmora-editor --help'.\n",
+                 error.toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     EditorOptions options = ParseEditorOptions(argc, argv);
     if (options.help) {
@@ -16,12 +27,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "DunmoraEditor: %s\nTry 'DunmoraEditor --help'.\n",
-                     options.error.toLocal8Bit().constData());
-        return 2;
+        return UsageError(options.error);
     }
     int qtArgc = static_cast<int>(options.remaining.size()) - 1;
     QApplication application(qtArgc, options.remaining.data());
+    QString imageError;
+    const std::optional<std::string> image =
+        ImageArgument(qtArgc, options.remaining.data(), imageError);
+    if (!imageError.isEmpty()) {
+        return UsageError(imageError);
+    }
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
     // Watched from the start, since start-up may already wait in a message box. The window then
     // goes as it goes when closed: a running game is ended and its copy removed.
@@ -38,6 +53,9 @@ int main(int argc, char** argv) {
     MainWindow window(dialogs, MainWindow::kEnglish);
     window.testPlay().setEmulatorOption(options.emulator);
     window.show();
+    if (image) {
+        window.openImage(*image);
+    }
     // A signal that came while start-up waited in a message box ended that box; the main loop
     // would start afresh without knowing.
     return stopped ? 0 : QApplication::exec();

@@ -19,6 +19,7 @@ public:
         QString title;
         QString filter;
         QString defaultSuffix;
+        QString folder;
     };
 
     // Files the user picks, in order; nullopt cancels. An empty queue cancels.
@@ -29,14 +30,14 @@ public:
     std::vector<Question> questions;
     std::vector<FileRequest> fileRequests;
 
-    std::optional<QString> chooseFileToOpen(QWidget*, const QString& title,
-                                            const QString& filter) override {
-        fileRequests.push_back({title, filter, {}});
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString& title, const QString& filter,
+                                            const QString& folder = QString()) override {
+        fileRequests.push_back({title, filter, {}, folder});
         return nextFile();
     }
     std::optional<QString> chooseFileToSave(QWidget*, const QString& title, const QString& filter,
                                             const QString& defaultSuffix) override {
-        fileRequests.push_back({title, filter, defaultSuffix});
+        fileRequests.push_back({title, filter, defaultSuffix, {}});
         return nextFile();
     }
     void showMessage(QWidget*, const QString& text) override { messages.push_back(text); }

@@ -3,6 +3,10 @@
 #include "play/EmulatorCommand.h"
 #include "ui/InterfaceLanguage.h"
 
+#include <QFile>
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 // The value of "--name VALUE" or "--name=VALUE"; none when the argument is another one.
@@ -50,11 +54,32 @@ EditorOptions ParseEditorOptions(int argc, char** argv) {
     return options;
 }
 
+std::optional<std::string> ImageArgument(int argc, char** argv, QString& error) {
+    std::optional<std::string> image;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (argument.empty() || argument.front() == '-') {
+            continue;
+        }
+        if (image) {
+            error = QStringLiteral("one image at a time: \"%1\" and \"%2\"")
+                        .arg(QFile::decodeName(image->c_str()), QFile::decodeName(argv[index]));
+            return std::nullopt;
+        }
+        std::error_code failed;
+        const std::filesystem::path absolute = std::filesystem::absolute(argument, failed);
+        image = failed ? argument : absolute.string();
+    }
+    return image;
+}
+
 QString EditorHelpText() {
     return QStringLiteral(
-               "Usage: DunmoraEditor [--emulator COMMAND] [--language CODE] [Qt options]\n"
+               "Usage: dunmora-editor [--emulator COMMAND] [--language CODE] [Qt options] "
+               "[IMAGE]\n"
                "A level editor for the cartridge image Dunmora.nes. Start it in the folder that "
-               "holds the picture folders graph/, items/, enemyes/ and info/.\n"
+               "holds the picture folders graph/, items/, enemyes/ and info/. IMAGE is opened at "
+               "start-up as Open ROM opens a chosen file.\n"
                "\n"
                "Options:\n"
                "  --emulator COMMAND  The emulator for test-play (F5), e.g. \"my-emulator "

@@ -142,6 +142,10 @@ void MainWindow::reloadScreen() {
     guard_.run([this] { loader_->Button1Click(); });
 }
 
+void MainWindow::openImage(const std::string& path) {
+    guard_.run([this, &path] { opener_->OpenImage(path); });
+}
+
 void MainWindow::showOpenedImage() {
     endScreen_->ForgetEndScreenRecord();
     reloadScreen();

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 class AboutButton;
 class EndScreenPanel;
@@ -54,6 +55,8 @@ public:
     TestPlay& testPlay() const { return *testPlay_; }
     ProblemsWindow& problems() const { return *problems_; }
     WorldOverview& worldOverview() const { return *overview_; }
+    // As Open ROM with this file chosen: its checks, its messages and its first load.
+    void openImage(const std::string& path);
 
 protected:
     // Opens centred on the desktop, frame included.

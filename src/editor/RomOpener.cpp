@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/DialogFilter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/LastImageFolder.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
 #include "ui/WindowOrder.h"
@@ -20,17 +21,23 @@ RomOpener::RomOpener(PanelContext& context) : context_(context) {
 
 void RomOpener::Button2Click() {
     context_.startFolder.Enter();
-    const auto chosen =
-        context_.dialogs.chooseFileToOpen(context_.panel->window(), tr(" Open file Dunmora.nes"),
-                                          QtFileFilter(QStringLiteral("Any file (*.*)|*.*")));
+    const auto chosen = context_.dialogs.chooseFileToOpen(
+        context_.panel->window(), tr(" Open file Dunmora.nes"),
+        QtFileFilter(QStringLiteral("Any file (*.*)|*.*")), LastImageFolder::Load());
     if (!chosen) {
         return;
     }
-    context_.image.setPath(PathForFiles(*chosen));
+    OpenImage(PathForFiles(*chosen));
+}
+
+void RomOpener::OpenImage(const std::string& path) {
+    context_.startFolder.Enter();
+    context_.image.setPath(path);
     // The document holds no screen of the image now named, even when it fails to open: Save
     // screen must not put it into it.
     context_.document.forgetRecord();
     context_.image.Open();
+    LastImageFolder::Remember(path);
     for (QPushButton* button : imageButtons_) {
         button->setEnabled(true);
     }

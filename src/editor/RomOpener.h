@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <string>
 
 class QPushButton;
 struct PanelContext;
@@ -18,6 +19,8 @@ public:
     // The buttons that wait, disabled, for an image; Open ROM enables them in this order.
     void setImageButtons(const QList<QPushButton*>& buttons) { imageButtons_ = buttons; }
     void Button2Click();
+    // What Open ROM does once a file is chosen; the path is the file system's bytes.
+    void OpenImage(const std::string& path);
 
 signals:
     // The image is open and its buttons enabled: the window forgets the end screen learnt from

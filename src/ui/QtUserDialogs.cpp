@@ -19,8 +19,9 @@ bool QtUserDialogs::runFileDialog(QFileDialog& dialog) {
 }
 
 std::optional<QString> QtUserDialogs::chooseFileToOpen(QWidget* parent, const QString& title,
-                                                       const QString& filter) {
-    QFileDialog dialog(parent, title, QString(), filter);
+                                                       const QString& filter,
+                                                       const QString& folder) {
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -9,7 +9,8 @@ class QFileDialog;
 class QtUserDialogs : public UserDialogs {
 public:
     std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& title,
-                                            const QString& filter) override;
+                                            const QString& filter,
+                                            const QString& folder = QString()) override;
     std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title,
                                             const QString& filter,
                                             const QString& defaultSuffix) override;

@@ -12,9 +12,11 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
-    // The filter is in Qt form ("Map file (*.map);;Any file (*)"); nullopt means cancelled.
+    // The filter is in Qt form ("Map file (*.map);;Any file (*)"); nullopt means cancelled. The
+    // dialog starts in the folder given, or in the current directory when none is.
     virtual std::optional<QString> chooseFileToOpen(QWidget* parent, const QString& title,
-                                                    const QString& filter) = 0;
+                                                    const QString& filter,
+                                                    const QString& folder = QString()) = 0;
     // The default suffix is given without a dot ("map") and is added to a name without one.
     virtual std::optional<QString> chooseFileToSave(QWidget* parent, const QString& title,
                                                     const QString& filter,

@@ -11,12 +11,15 @@ struct EditorRun {
     QString err;
 };
 
-// The real editor, without a display or a platform to show a window on.
-EditorRun RunEditor(const QStringList& arguments) {
+// The real editor, without a display or a platform to show a window on, unless one is named.
+EditorRun RunEditor(const QStringList& arguments, const QString& platform = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.start(QStringLiteral(DUNMORA_EDITOR_PATH), arguments);
@@ -38,6 +41,19 @@ TEST(EditorCommandLine, HelpAndAWrongOptionAreAnsweredWithoutADisplay) {
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("\"xx\"; there are: en, ru")))
         << wrong.err.toStdString();
     EXPECT_EQ(RunEditor({QStringLiteral("--emulator")}).status, 2);
+    EXPECT_TRUE(help.out.contains(QLatin1String("Usage: dunmora-editor")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QLatin1String("[IMAGE]")));
+}
+
+// Qt takes its own options with their values; what it leaves is the image, and only one.
+TEST(EditorCommandLine, MoreThanOneImageIsAUsageError) {
+    const EditorRun two = RunEditor({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                     QStringLiteral("a.nes"), QStringLiteral("b.nes")},
+                                    QStringLiteral("offscreen"));
+    EXPECT_EQ(two.status, 2);
+    EXPECT_TRUE(two.err.contains(QStringLiteral("one image at a time"))) << two.err.toStdString();
+    EXPECT_TRUE(two.err.contains(QStringLiteral("a.nes"))) << two.err.toStdString();
 }
 
 class ThirdLanguageTest : public EditorWindowTest {};

@@ -10,6 +10,7 @@
 #include "ui/PictureFile.h"
 
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -582,4 +583,51 @@ TEST_F(ScreenLoadTest, TheEndingTextAndMessageDecodeThroughTheGameTable) {
     const std::vector<std::uint8_t> codes(bytes_.begin() + Offset(demo::kStartScreen) + 50,
                                           bytes_.begin() + Offset(demo::kStartScreen) + 66);
     EXPECT_EQ(text("Edit2"), QString::fromStdU32String(DecodeGameText(codes)));
+}
+
+// The image named on the command line or by a file manager, opened as Open ROM opens it.
+TEST_F(ScreenLoadTest, AnImageNamedAtStartOpensAsOpenRomOpensIt) {
+    window_->openImage(image_.string());
+    ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('|').toStdString();
+    EXPECT_EQ(text("Edit1"), QString::number(demo::kStartScreen));
+    expectShows(demo::kStartScreen);
+    EXPECT_TRUE(control("Button5")->isEnabled());
+    EXPECT_TRUE(dialogs_.fileRequests.empty());
+}
+
+TEST_F(ScreenLoadTest, AnImageThatCannotBeOpenedAtStartGetsOpenRomsMessage) {
+    const std::string missing = (image_.parent_path() / "missing.nes").string();
+    openImage(missing);
+    const QStringList openRomMessages = dialogs_.messages;
+    ASSERT_FALSE(openRomMessages.isEmpty());
+
+    makeWindow();
+    dialogs_.messages.clear();
+    window_->openImage(missing);
+    EXPECT_EQ(dialogs_.messages, openRomMessages);
+    EXPECT_FALSE(control("Button5")->isEnabled());
+    EXPECT_FALSE(control("Button1")->isEnabled());
+}
+
+// Remembered between runs: a new window is a new run.
+TEST_F(ScreenLoadTest, OpenRomStartsInTheFolderOfTheImageOpenedLast) {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("dunmora-editor"),
+              QStringLiteral("dunmora-editor"))
+        .clear();
+    click("Button2");
+    EXPECT_EQ(dialogs_.fileRequests.back().folder, QString());
+
+    const TempFolder elsewhere;
+    const std::filesystem::path other = elsewhere.file("hack.nes");
+    std::filesystem::copy_file(image_, other);
+    window_->openImage(other.string());
+    makeWindow();
+    click("Button2");
+    EXPECT_EQ(dialogs_.fileRequests.back().folder,
+              QString::fromStdString(elsewhere.path().string()));
+
+    // A folder that is gone leaves the dialog where it starts by itself.
+    std::filesystem::remove_all(elsewhere.path());
+    click("Button2");
+    EXPECT_EQ(dialogs_.fileRequests.back().folder, QString());
 }

@@ -25,7 +25,8 @@ namespace {
 class PickingDialogs : public QtUserDialogs {
 public:
     explicit PickingDialogs(QString image) : image_(std::move(image)) {}
-    std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> chooseFileToOpen(QWidget*, const QString&, const QString&,
+                                            const QString&) override {
         return image_;
     }
 
