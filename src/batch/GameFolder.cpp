@@ -27,9 +27,11 @@ constexpr int kEndScreenPaletteByte = kEndScreenPatchLength;
 
 constexpr const char* kGitAttributes =
     "# The map and T/P/I/E files end their lines in CR LF, as the editor writes them: keep them\n"
-    "# byte for byte.\n"
-    "*.map -text\n"
-    "*.tpie -text\n";
+    "# byte for byte, and take the CR for no trailing blank (a message may end in blanks).\n"
+    "# merge and diff name dunmora-tool once `dunmora-tool git-setup` has run: cell by cell\n"
+    "# merges and a grid in git diff.\n"
+    "*.map -text merge=dunmora diff=dunmora whitespace=cr-at-eol\n"
+    "*.tpie -text merge=dunmora diff=dunmora whitespace=cr-at-eol,-blank-at-eol\n";
 
 std::string ScreenFileStem(std::int32_t screen) {
     std::string digits = std::to_string(screen);

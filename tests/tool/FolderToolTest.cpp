@@ -94,7 +94,7 @@ TEST_F(FolderTool, ExportingAgainWritesOnlyWhatChanged) {
     EXPECT_EQ(exportAll(source_).out,
               Arg(folder_).toStdString() + ": 0 files written, 256 unchanged\n");
     const auto settings = fs::last_write_time(folder_ / "settings.txt");
-    EXPECT_NE(FileText(folder_ / "screens/.gitattributes").find("*.map -text\n*.tpie -text\n"),
+    EXPECT_NE(FileText(folder_ / "screens/.gitattributes").find("*.map -text merge=dunmora diff=dunmora"),
               std::string::npos);
 
     // Moving the end screen gives screen 100 its files back and takes screen 9's away.

@@ -21,3 +21,6 @@ int RunIps(const QStringList& arguments);
 int RunBps(const QStringList& arguments);
 int RunValidate(const QStringList& arguments);
 int RunPlay(const QStringList& arguments);
+int RunMergeFile(const QStringList& arguments);
+int RunShowFile(const QStringList& arguments);
+int RunGitSetup(const QStringList& arguments);
