@@ -148,9 +148,13 @@ void ScreenDocument::takeOverwrittenRecord(const ScreenRecord& record) {
 }
 
 void ScreenDocument::clampNumbersForSave() {
+    constexpr std::int32_t kByteMaximum = 255;
     const auto clamp = [this](DocumentText which, const NumberFieldRule& rule) {
         std::string& text = texts_[Index(which)];
-        if (!TryDecimalTextToInt(text)) {
+        const auto value = TryDecimalTextToInt(text);
+        // A byte goes into the record as it stands: a position 200 that a load showed is no
+        // place, and still the byte the image held.
+        if (!value || (*value >= 0 && *value <= kByteMaximum)) {
             return;
         }
         if (auto clamped = ClampFieldText(rule, FieldClamp::ToRange, text)) {

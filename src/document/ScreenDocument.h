@@ -130,10 +130,11 @@ public:
     std::int32_t endScreenRecordOffset() const { return endScreenRecordOffset_; }
     void setEndScreenRecordOffset(std::int32_t offset) { endScreenRecordOffset_ = offset; }
 
-    // Save screen first brings a position or palette number beyond its field's range to the
-    // nearest one the field allows, as the field's own clamp would: a typed "300" that no clamp
-    // has seen yet must not reach the image as its low byte, a place nobody chose. A text that
-    // is no number stays, for the conversion to refuse.
+    // Save screen first brings a position or palette number that no byte can hold to the
+    // nearest one its field allows, as the field's own clamp would: a typed "300" that no clamp
+    // has seen yet must not reach the image as its low byte 44, a place nobody chose. A number
+    // 0..255 is a byte and stays as it is (a position 200 loaded from the image is saved as
+    // 200); a text that is no number stays, for the conversion to refuse.
     void clampNumbersForSave();
     // What Save screen writes: the bytes as they are, the typed texts converted in record
     // order (a position or palette text that is no number fails with its text), the message

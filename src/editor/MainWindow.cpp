@@ -96,7 +96,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(navigation_.get(), &ScreenNavigation::screenStepped, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
-            &MainWindow::showDocumentTexts);
+            &MainWindow::showOverwrittenRecord);
     connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
@@ -178,13 +178,14 @@ void MainWindow::connectHistory() {
     connect(objects_.get(), &ObjectsPanel::screenEdited, history, &ScreenHistory::commitEdits);
     connect(palettes_.get(), &PalettePanel::screenEdited, history, &ScreenHistory::commitEdits);
     connect(exchange_.get(), &ExchangePanel::screenImported, history, &ScreenHistory::commitEdits);
-    connect(loader_->button(), &QPushButton::clicked, history, &ScreenHistory::restart);
-    connect(navigation_.get(), &ScreenNavigation::screenStepped, history, &ScreenHistory::restart);
+    // Every load starts a new history, whoever ran it: Reload, "<" and ">", Open ROM, the
+    // overview and the problems window, the reload that ends an import or Save end screen.
+    // An image that opened but whose load stopped before its record still starts one.
+    connect(loader_.get(), &ScreenLoader::screenLoaded, history, &ScreenHistory::restart);
     connect(opener_.get(), &RomOpener::imageOpened, history, &ScreenHistory::restart);
     connect(saver_->button(), &QPushButton::clicked, history, &ScreenHistory::rebase);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, history,
             &ScreenHistory::rebase);
-    connect(endScreen_.get(), &EndScreenPanel::reloadRequested, history, &ScreenHistory::rebase);
     undoKeys_ = std::make_unique<UndoKeys>(this, *history_);
 }
 
@@ -193,6 +194,15 @@ void MainWindow::showScreenChanges(const ScreenDocument& shown) {
     palettes_->ShowPresetLabel();
     guard_.run([this, &shown] {
         tiles_->ShowTileChanges(shown);
+        objects_->ShowScreenChanges(shown);
+    });
+}
+
+void MainWindow::showOverwrittenRecord(const ScreenDocument& shown) {
+    showDocumentTexts();
+    palettes_->ShowPresetLabel();
+    guard_.run([this, &shown] {
+        tiles_->ShowTileChanges(shown, TilePanel::MissingPicture::ShowsBlank);
         objects_->ShowScreenChanges(shown);
     });
 }

@@ -72,6 +72,9 @@ private:
     void showDocumentTexts();
     // Undo and redo: the window shows the screen a step put back into the document.
     void showScreenChanges(const ScreenDocument& shown);
+    // Save end screen wrote its routine over the loaded record, which the document took: the
+    // cells show it, an empty cell for a byte that is no tile.
+    void showOverwrittenRecord(const ScreenDocument& shown);
     void connectHistory();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();

@@ -28,12 +28,20 @@ void ScreenHistory::watchTyping(const QWidget* window) {
             }
             typing_ = Typing{field, shown->which(), text.toStdString()};
         });
+        // A clamp of the text typed last belongs to the typing's step: "300" brought to 191
+        // is undone in one, never back to "300".
+        connect(shown, &DocumentField::clamped, this, [this, field](const std::string& text) {
+            if (typing_ && typing_->field == field) {
+                typing_->text = text;
+            }
+        });
     }
 }
 
 void ScreenHistory::restart() {
     typing_.reset();
     history_.restart(document_);
+    emit stepsChanged();
 }
 
 void ScreenHistory::rebase() {
@@ -43,7 +51,9 @@ void ScreenHistory::rebase() {
 
 void ScreenHistory::commitEdits() {
     closeTyping();
-    history_.commit(document_);
+    if (history_.commit(document_)) {
+        emit stepsChanged();
+    }
 }
 
 void ScreenHistory::undo() {
@@ -51,6 +61,7 @@ void ScreenHistory::undo() {
     const ScreenDocument shown = document_;
     if (history_.undo(document_)) {
         show_(shown);
+        emit stepsChanged();
     }
 }
 
@@ -59,12 +70,16 @@ void ScreenHistory::redo() {
     const ScreenDocument shown = document_;
     if (history_.redo(document_)) {
         show_(shown);
+        emit stepsChanged();
     }
 }
 
 void ScreenHistory::closeTyping() {
     if (typing_) {
-        history_.commitText(typing_->which, typing_->text);
+        const bool stepped = history_.commitText(typing_->which, typing_->text);
         typing_.reset();
+        if (stepped) {
+            emit stepsChanged();
+        }
     }
 }

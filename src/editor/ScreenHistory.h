@@ -34,6 +34,11 @@ public:
     void undo();
     void redo();
 
+signals:
+    // A step was made, undone or redone, or the history started anew: the keys go to the
+    // window's history again rather than to a field's older typing.
+    void stepsChanged();
+
 private:
     struct Typing {
         const QWidget* field;

@@ -21,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton)
     : context_(context), panels_(panels), saveButton_(saveButton) {
@@ -34,6 +35,12 @@ ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButt
 void ScreenLoader::Button1Click() {
     ScreenDocument& document = context_.document;
     RomImage& image = context_.image;
+    // A number that names no screen refuses the load before it reads or changes anything; the
+    // first load of an image takes its number from the image instead.
+    std::optional<std::int32_t> screen;
+    if (document.firstLoadDone()) {
+        screen = panels_.navigation.BoundScreenNumber();
+    }
     context_.startFolder.Enter();
     // Each picture folder is listed once for the whole load, after the start folder is current.
     const PictureLookupScope pictures;
@@ -47,9 +54,23 @@ void ScreenLoader::Button1Click() {
             panels_.navigation.setScreenText(document.text(DocumentText::StartScreen));
         }
         document.setFirstLoadDone(true);
+        screen = panels_.navigation.BoundScreenNumber();
     }
-    const std::int32_t screen = panels_.navigation.BoundScreenNumber();
-    document.chooseRecord(region::ScreenRecordOffset(screen));
+    document.chooseRecord(region::ScreenRecordOffset(*screen));
+    // From here the document holds this load's screen, whole or in part, however the load ends:
+    // whoever follows the loads hears of it also when a picture stops it.
+    try {
+        readChosenRecord(session);
+    } catch (...) {
+        emit screenLoaded();
+        throw;
+    }
+    emit screenLoaded();
+}
+
+void ScreenLoader::readChosenRecord(RomSession& session) {
+    ScreenDocument& document = context_.document;
+    RomImage& image = context_.image;
     // Counts that a map file gave the table belong to the screen it was imported into.
     document.resetTableShape();
     panels_.tiles.ShowTable();

@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QPushButton;
+class RomSession;
 struct PanelContext;
 class WindowOrder;
 
@@ -21,7 +22,15 @@ public:
     QPushButton* button() const { return button1_; }
     void Button1Click();
 
+signals:
+    // A load chose its record and read what it could of it: the document shows a screen that
+    // no edit made. Every load ends here, whoever ran it; a load refused before it read
+    // anything does not.
+    void screenLoaded();
+
 private:
+    // The record the document chose, its pictures and the end-screen marker after it.
+    void readChosenRecord(RomSession& session);
     void readGameWideSettings();
     // Each byte of the record goes to its control as soon as it is read.
     void showLoadedByte(RecordField field, int index, std::uint8_t value);

@@ -1,6 +1,7 @@
 #include "editor/TilePanel.h"
 
 #include "document/ScreenDocument.h"
+#include "rom/EditorError.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
@@ -150,10 +151,20 @@ void TilePanel::Button10Click() {
     emit screenEdited();
 }
 
-void TilePanel::ShowTileChanges(const ScreenDocument& shown) {
+void TilePanel::ShowTileChanges(const ScreenDocument& shown, MissingPicture missing) {
     for (int n = 1; n <= kCells; ++n) {
-        if (document_.tile(n - 1) != shown.tile(n - 1)) {
-            cell(n)->loadPicture(QString::fromStdString(TilePicturePath(document_.tile(n - 1))));
+        if (document_.tile(n - 1) == shown.tile(n - 1)) {
+            continue;
+        }
+        const QString path = QString::fromStdString(TilePicturePath(document_.tile(n - 1)));
+        if (missing == MissingPicture::Stops) {
+            cell(n)->loadPicture(path);
+        } else {
+            try {
+                cell(n)->loadPicture(path);
+            } catch (const EditorError&) {
+                cell(n)->setPicture(QImage());
+            }
         }
     }
 }

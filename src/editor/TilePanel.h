@@ -36,9 +36,17 @@ public:
     // The cells start with the picture of code 0 while their recorded codes stay empty.
     void ShowDefaultCells();
     void HideFrames();
-    // After the document's tiles were put back from an edit's step: the cells whose codes differ
-    // from the screen shown read their pictures.
-    void ShowTileChanges(const ScreenDocument& shown);
+    // What a cell shows for a code whose picture cannot be read.
+    enum class MissingPicture {
+        // The failure stops the showing, for the user to learn of it.
+        Stops,
+        // An empty cell: the end-screen routine's bytes over the shown record are no tiles.
+        ShowsBlank,
+    };
+    // After the document's tiles changed other than by a load (a step undone or redone, a record
+    // written over): the cells whose codes differ from the screen shown read their pictures.
+    void ShowTileChanges(const ScreenDocument& shown,
+                         MissingPicture missing = MissingPicture::Stops);
 
     int selectedCell() const { return selectedCell_; }
 

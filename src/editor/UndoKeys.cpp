@@ -37,6 +37,21 @@ HistoryKey KeyOf(const QKeyEvent& event) {
     return HistoryKey::None;
 }
 
+// A key that may change the field's text: not the history's keys, nor a modifier on its own
+// (Ctrl goes down before the Z of Ctrl+Z).
+bool IsTyping(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        return KeyOf(event) == HistoryKey::None;
+    }
+}
+
 // Whether the field has typing of its own that the key would undo or redo.
 bool FieldTakes(const QObject* field, HistoryKey key) {
     if (const DocumentField* shown = DocumentField::of(qobject_cast<const QWidget*>(field));
@@ -56,6 +71,7 @@ bool FieldTakes(const QObject* field, HistoryKey key) {
 } // namespace
 
 UndoKeys::UndoKeys(QWidget* window, ScreenHistory& history) {
+    connect(&history, &ScreenHistory::stepsChanged, this, [this] { typedSinceStep_.clear(); });
     Bind(window, kUndoKey, history, &ScreenHistory::undo);
     for (const QKeySequence& redo : kRedoKeys) {
         Bind(window, redo, history, &ScreenHistory::redo);
@@ -70,11 +86,15 @@ UndoKeys::UndoKeys(QWidget* window, ScreenHistory& history) {
 
 // Left unaccepted, the override lets the window's shortcut take the key.
 bool UndoKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsTyping(*static_cast<QKeyEvent*>(event))) {
+        typedSinceStep_.insert(watched);
+    }
     if (event->type() != QEvent::ShortcutOverride) {
         return false;
     }
     const HistoryKey key = KeyOf(*static_cast<QKeyEvent*>(event));
-    if (key == HistoryKey::None || FieldTakes(watched, key)) {
+    if (key == HistoryKey::None ||
+        (typedSinceStep_.contains(watched) && FieldTakes(watched, key))) {
         return false;
     }
     event->ignore();

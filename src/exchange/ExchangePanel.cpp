@@ -4,6 +4,7 @@
 #include "exchange/ExchangeFile.h"
 #include "exchange/ExchangeText.h"
 #include "exchange/MapTable.h"
+#include "exchange/ScreenExchange.h"
 #include "exchange/TpieFile.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
@@ -160,9 +161,13 @@ void ExchangePanel::importMap(const QString& path) {
 }
 
 // Each enemy's panel picture and marker come from its new id; the item's two pictures from the
-// item picker, which the import leaves where it was, as the id buttons do.
+// item picker, which the import leaves where it was, as the id buttons do. The file passes the
+// checks of dunmora-tool import-tpie first: a value that is no byte is refused with its line,
+// its text and the range, and nothing changes; every byte 0..255 is taken as it stands.
 void ExchangePanel::importTpie(const QString& path) {
-    const TpieLines lines = ReadTpieFile(ReadExchangeFile(PathForFiles(path)));
+    const std::string bytes = ReadExchangeFile(PathForFiles(path));
+    ImportScreenTpie(ScreenRecord{}, bytes);
+    const TpieLines lines = ReadTpieFile(bytes);
     const PictureLookupScope lookup;
     ScreenDocument imported = context_.document;
     imported.setText(DocumentText::Message, FieldText(lines[kTpieMessage]));

@@ -124,8 +124,9 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
     if (loaded) {
         const ScreenRecord after = ReadScreenRecord(image, document.recordOffset());
         if (after != before) {
+            const ScreenDocument shown = document;
             document.takeOverwrittenRecord(after);
-            emit loadedRecordOverwritten();
+            emit loadedRecordOverwritten(shown);
         }
     }
     session.close();

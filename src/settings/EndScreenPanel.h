@@ -16,6 +16,7 @@ class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
+class ScreenDocument;
 class WindowOrder;
 
 class EndScreenPanel : public QObject {
@@ -39,8 +40,8 @@ public:
 signals:
     void reloadRequested();
     // The save wrote over the record the document was loaded from; the document has taken
-    // its bytes and is to be shown again.
-    void loadedRecordOverwritten();
+    // its bytes and is to be shown again, cells and markers too: shown is the screen before.
+    void loadedRecordOverwritten(const ScreenDocument& shown);
 
 private:
     void Button38Click();

@@ -31,8 +31,12 @@ std::int32_t DocumentField::number() const {
 }
 
 void DocumentField::clamp(const NumberFieldEvents& field, FieldEvent event) {
+    if (event == FieldEvent::MouseMove && !TryDecimalTextToInt(text())) {
+        return;
+    }
     if (auto clamped = ClampFieldText(field.rule, field.clampOn(event), text())) {
         set(std::move(*clamped));
+        emit this->clamped(text());
     }
 }
 

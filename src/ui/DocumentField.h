@@ -32,12 +32,18 @@ public:
     // The document's text as a decimal number; throws with the text when it is none.
     std::int32_t number() const;
     // Writes only when the rule changes the text, so an untouched text keeps its cursor and
-    // zeros; throws, leaving the text, when the clamp reads a text that is no number.
+    // zeros; throws, leaving the text, when the clamp reads a text that is no number. The
+    // pointer passing over the field is no request of the user's: its clamp leaves a text that
+    // is no number as it stands, for a button or a key to report.
     void clamp(const NumberFieldEvents& field, FieldEvent event);
     // True when the value moved by one; false at a bound, even when the text was rewritten.
     bool step(const NumberFieldEvents& field, StepDirection direction);
     // The field shows the document's text again.
     void show();
+
+signals:
+    // A clamp rewrote the text: what the user typed last became this.
+    void clamped(const std::string& text);
 
 private:
     QLineEdit* field_;

@@ -1,6 +1,6 @@
-// Numbers that nobody chose never reach the image: a typed number beyond its field's range is
-// saved as the nearest one the field allows, and a start screen learnt from another image is
-// never written into this one.
+// Numbers that nobody chose never reach the image: a typed number that no byte holds is saved
+// as the nearest one the field allows, while every byte 0..255 is saved as it stands; and a
+// start screen learnt from another image is never written into this one.
 #include "DemoImage.h"
 #include "EditorWindowTest.h"
 #include "rom/RegionMap.h"
@@ -32,7 +32,7 @@ TEST_F(SaveClampTest, SaveBringsEachNumberIntoItsFieldsRange) {
         int stored;
         const char* shown;
     } cases[] = {
-        {"Edit3", 49, "300", 191, "191"}, {"Edit5", 70, "250", 191, "191"},
+        {"Edit3", 49, "300", 191, "191"}, {"Edit5", 70, "250", 250, "250"},
         {"Edit8", 73, "191", 191, "191"}, {"pal1", 74, "999", 255, "255"},
         {"pal2", 75, "250", 250, "250"},  {"Edit6", 71, "007", 7, "007"},
     };
@@ -76,3 +76,16 @@ TEST_F(SaveClampTest, AStartScreenFromAnotherImageIsNeverWritten) {
 }
 
 } // namespace
+
+// Positions that are no place, loaded and saved without an edit, come back as they were.
+TEST_F(SaveClampTest, AnUntouchedLoadAndSaveKeepsEveryByte) {
+    auto bytes = ReadFileBytes(image_);
+    const auto record = static_cast<std::size_t>(region::ScreenRecordOffset(demo::kStartScreen));
+    bytes[record + 49] = 200;
+    bytes[record + 72] = 230;
+    WriteFileBytes(image_, bytes);
+    openImage(image_);
+    click(QStringLiteral("Button5"));
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadFileBytes(image_), bytes);
+}

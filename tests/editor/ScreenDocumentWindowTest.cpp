@@ -2,8 +2,12 @@
 // screen lives in the document, so every save writes what the window showed and the user saved.
 #include "DemoImage.h"
 #include "EditorWindowTest.h"
+#include "rom/EditorError.h"
+#include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
 #include "settings/EndScreenPatch.h"
+#include "ui/PictureBox.h"
+#include "ui/PictureFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,6 +66,20 @@ TEST_F(ScreenDocumentWindowTest, AnEndScreenSavedOverTheLoadedScreenStopsItsSave
     const Bytes patched = imageBytes();
     ASSERT_TRUE(HoldsRoutine(patched, 20));
     EXPECT_EQ(text(QStringLiteral("Edit1")), QStringLiteral("21")) << "no reload";
+    // The cells show the routine's bytes the document took, a byte without a tile empty.
+    const PictureLookupScope lookup;
+    for (int cell = 1; cell <= 48; ++cell) {
+        const std::uint8_t code = window_->document().tile(cell - 1);
+        ASSERT_EQ(code,
+                  patched[static_cast<std::size_t>(region::ScreenRecordOffset(20) + cell - 1)]);
+        QImage expected;
+        try {
+            expected = LoadBitmapPicture(QString::fromStdString(TilePicturePath(code)));
+        } catch (const EditorError&) {
+        }
+        EXPECT_EQ(control<PictureBox>(QStringLiteral("Image%1").arg(cell))->picture(), expected)
+            << "cell " << cell;
+    }
 
     const QString refusal =
         QStringLiteral("Экран 20 загружен не полностью и не может быть сохранён.");

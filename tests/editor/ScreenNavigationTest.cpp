@@ -47,13 +47,14 @@ TEST_F(ScreenNavigationTest, TheFieldIsClampedOnlyWhenAKeyGoesDownOrTheMouseMove
     EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
 
-TEST_F(ScreenNavigationTest, AnEmptyFieldReportsAtEveryClampAndStillTakesADigit) {
+// The pointer leaves an empty field as it stands; a key reports it and still types its digit.
+TEST_F(ScreenNavigationTest, AnEmptyFieldReportsAtEveryKeyClampAndStillTakesADigit) {
     window_->show();
     edit1()->setFocus();
     edit1()->clear();
     moveMouseOverEdit1();
-    EXPECT_EQ(dialogs_.messages, QStringList{"'' is not a valid integer value."});
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
     QTest::keyClick(edit1(), Qt::Key_7);
-    EXPECT_EQ(dialogs_.messages.size(), 2);
+    EXPECT_EQ(dialogs_.messages, QStringList{"'' is not a valid integer value."});
     EXPECT_EQ(edit1()->text(), "7");
 }

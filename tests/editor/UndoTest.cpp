@@ -186,9 +186,12 @@ TEST_F(UndoTest, AFieldTakesTheKeyOnlyWhileItHasTypingOfItsOwn) {
     EXPECT_TRUE(window_->document().sameScreen(loaded));
 }
 
-// Reload, "<", ">" and Open ROM start a new history; an import is one step and its save and
-// reload keep the history, and no undo writes the image.
-TEST_F(UndoTest, ALoadStartsANewHistoryAndAnImportIsOneStep) {
+// Every load starts a new history, whoever runs it: Reload, "<", ">", Open ROM, the reload at
+// the end of an import and the one after Save end screen. No undo writes the image.
+TEST_F(UndoTest, EveryLoadStartsANewHistory) {
+    const auto map = start_.file("other.map");
+    dialogs_.files.push_back(QString::fromStdString(map.string()));
+    click("Button27");
     const struct {
         const char* load;
         std::function<void()> act;
@@ -197,42 +200,95 @@ TEST_F(UndoTest, ALoadStartsANewHistoryAndAnImportIsOneStep) {
         {">", [this] { click("Button4"); }},
         {"<", [this] { click("Button3"); }},
         {"Open ROM", [this] { openImage(image_); }},
+        {"Import map",
+         [this, &map] {
+             dialogs_.files.push_back(QString::fromStdString(map.string()));
+             click("Button28");
+         }},
+        {"Save end screen over the shown screen",
+         [this] {
+             dialogs_.answers.push_back(true);
+             setText(QStringLiteral("Endscreen"), text(QStringLiteral("Edit1")));
+             click("Button40");
+         }},
     };
     for (const auto& load : loads) {
         click("Button9");
         load.act();
         const ScreenDocument loaded = window_->document();
+        const auto image = ReadFileBytes(image_);
         press(Qt::Key_Z);
         EXPECT_TRUE(window_->document().sameScreen(loaded)) << load.load;
+        EXPECT_EQ(ReadFileBytes(image_), image) << load.load;
+        loadScreen(kScreen);
     }
+}
 
-    loadScreen(kScreen + 1);
-    const auto map = start_.file("other.map");
-    dialogs_.files.push_back(QString::fromStdString(map.string()));
-    click("Button27");
-    loadScreen(kScreen);
-    click("Button9");
-    const ScreenDocument edited = window_->document();
-    dialogs_.files.push_back(QString::fromStdString(map.string()));
+// Screen 5 painted, 6 typed without Reload, Import map cancelled: the import saves 5 and loads
+// 6, so no undo may carry screen 5 into the record of 6.
+TEST_F(UndoTest, AnImportsReloadLeavesNothingOfTheScreenBeforeToUndo) {
+    loadScreen(5);
+    const auto before = ReadFileBytes(image_);
+    click("Image20");
+    click("Pic3");
+    setText(QStringLiteral("Edit1"), QStringLiteral("6"));
     click("Button28");
-    const ScreenDocument imported = window_->document();
-    const auto importedImage = ReadFileBytes(image_);
-    ASSERT_FALSE(imported.sameScreen(edited));
+    ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+    ASSERT_EQ(text(QStringLiteral("Edit1")), QStringLiteral("6"));
+    const auto imported = ReadFileBytes(image_);
+    press(Qt::Key_Z);
+    click("Button5");
+    EXPECT_EQ(ReadFileBytes(image_), imported);
+    const auto record6 = region::ScreenRecordOffset(6);
+    EXPECT_TRUE(std::equal(imported.begin() + record6,
+                           imported.begin() + record6 + region::kRecordSize,
+                           before.begin() + record6));
+}
 
+// A Reload refused for its screen number reads nothing and changes nothing, the history
+// included.
+TEST_F(UndoTest, ARefusedReloadKeepsTheHistory) {
+    const ScreenDocument loaded = window_->document();
+    click("Image11");
+    click("Pic7");
+    setText(QStringLiteral("Edit1"), QString());
+    click("Button1");
+    EXPECT_EQ(dialogs_.messages, QStringList{"'' is not a valid integer value."});
+    control("Image1")->setFocus();
     press(Qt::Key_Z);
-    EXPECT_TRUE(window_->document().sameScreen(edited));
-    press(Qt::Key_Z);
-    EXPECT_NE(window_->document().itemId(), edited.itemId()) << "the edit before the import";
-    press(Qt::Key_Y);
-    press(Qt::Key_Y);
-    EXPECT_TRUE(window_->document().sameScreen(imported));
-    EXPECT_EQ(ReadFileBytes(image_), importedImage);
-    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(window_->document().sameScreen(loaded));
+}
 
-    // Save end screen over the shown screen reloads it, and the history stays.
-    dialogs_.answers.push_back(true);
-    setText(QStringLiteral("Endscreen"), QString::number(kScreen));
-    click("Button40");
+// Typing in a field that holds no screen value, then an edit of the screen: the keys undo the
+// screen's edits, not the field's older typing.
+TEST_F(UndoTest, TheKeysUndoTheScreenAfterTypingInANumberField) {
+    for (const char* field : {"Edit1", "Startscreen", "Endscreen"}) {
+        loadScreen(kScreen);
+        const ScreenDocument loaded = window_->document();
+        click("Image11");
+        click("Pic7");
+        const ScreenDocument painted = window_->document();
+        type(field, "56");
+        click("Image12");
+        click("Pic8");
+        ASSERT_EQ(QApplication::focusWidget(), control(field)) << field;
+        press(Qt::Key_Z);
+        EXPECT_TRUE(window_->document().sameScreen(painted)) << field;
+        press(Qt::Key_Z);
+        EXPECT_TRUE(window_->document().sameScreen(loaded)) << field;
+    }
+}
+
+// "300" typed and clamped to 191 is one step: undo gives the loaded place, redo 191.
+TEST_F(UndoTest, AClampBelongsToTheTypingsStep) {
+    const QString loaded = text(QStringLiteral("Edit5"));
+    type("Edit5", "300");
+    QTest::keyClick(control("Edit5"), Qt::Key_Left);
+    ASSERT_EQ(text(QStringLiteral("Edit5")), QStringLiteral("191"));
     press(Qt::Key_Z);
-    EXPECT_TRUE(window_->document().sameScreen(edited));
+    EXPECT_EQ(text(QStringLiteral("Edit5")), loaded);
+    press(Qt::Key_Y);
+    EXPECT_EQ(text(QStringLiteral("Edit5")), QStringLiteral("191"));
+    press(Qt::Key_Y);
+    EXPECT_EQ(text(QStringLiteral("Edit5")), QStringLiteral("191"));
 }

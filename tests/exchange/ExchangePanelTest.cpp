@@ -294,7 +294,7 @@ TEST_F(ExchangeTest, ExportTpieWritesTheThirteenFieldsInTheFileOrder) {
 
 TEST_F(ExchangeTest, ImportTpieSavesEveryLineIntoTheRecord) {
     const auto file = exchangeFile("new.tpie");
-    WriteText(file, Lines({"A MESSAGE OF 20 CHARS", "40", "158", "1234", "17", "18", "19", "20",
+    WriteText(file, Lines({"A MESSAGE OF 20 CHARS", "40", "158", "200", "17", "255", "19", "20",
                            "1", "2", "3", "F"},
                           "\n"));
     run("Button34", file);
@@ -305,8 +305,9 @@ TEST_F(ExchangeTest, ImportTpieSavesEveryLineIntoTheRecord) {
     }
     EXPECT_EQ(recordByte(kStart, 74), 40);
     EXPECT_EQ(recordByte(kStart, 75), 158);
-    EXPECT_EQ(recordByte(kStart, 49), 191) << "the save brings 1234 to the last place";
+    EXPECT_EQ(recordByte(kStart, 49), 200) << "a byte is taken as it stands, no place or not";
     EXPECT_EQ(recordByte(kStart, 70), 17);
+    EXPECT_EQ(recordByte(kStart, 71), 255) << "an unset position stays unset";
     EXPECT_EQ(recordByte(kStart, 73), 20);
     EXPECT_EQ(recordByte(kStart, 66), 1);
     EXPECT_EQ(recordByte(kStart, 69), 0xF);
@@ -323,11 +324,17 @@ TEST_F(ExchangeTest, AFailedTpieImportChangesNothingAndTheNextSaveWritesWhatIsSh
         const char* message;
     } cases[] = {
         {"a position that is no number",
-         Lines({"\xC9T\xC9 AND 17 MORE CHARS", "40", "158", "1234", "abc", "18", "19", "20", "1",
-                "2", "3", "4", "5"}),
-         "'abc' is not a valid integer value."},
+         Lines({"\xC9T\xC9 AND 17 MORE CHARS", "40", "158", "12", "abc", "18", "19", "20", "1", "2",
+                "3", "4", "5"}),
+         "TPIE line 5 (enemy 1 position) holds \"abc\", which is no byte (decimal 0..255)"},
+        {"a position that no byte holds",
+         Lines({"MESSAGE", "40", "158", "1234", "17", "18", "19", "20", "1", "2", "3", "4", "5"}),
+         "TPIE line 4 (item position) holds \"1234\", which is no byte (decimal 0..255)"},
+        {"a palette that no byte holds",
+         Lines({"MESSAGE", "300", "158", "12", "17", "18", "19", "20", "1", "2", "3", "4", "5"}),
+         "TPIE line 2 (palette 1) holds \"300\", which is no byte (decimal 0..255)"},
         {"eight lines", Lines({"SHORT", "1", "2", "3", "4", "5", "6", "7"}),
-         "Cannot open file enemyes/.bmp."},
+         "TPIE line 9 (enemy 1 id) holds \"\", which is no enemy id (hex text of 0..FF)"},
     };
     click(QStringLiteral("Button9"));
     for (const auto& c : cases) {

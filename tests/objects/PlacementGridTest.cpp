@@ -189,6 +189,7 @@ TEST_F(PlacementGridTest, FieldTakesDigitsOnlyAndClampsBeforeKeysAndOnMouseMoves
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Each button's and key's clamp fails; the pointer's leaves the text without a word.
 TEST_F(PlacementGridTest, FieldWithoutNumberFailsEachClampAndChangesNothing) {
     QLineEdit* position = field("Edit3");
     position->setFocus();
@@ -203,10 +204,10 @@ TEST_F(PlacementGridTest, FieldWithoutNumberFailsEachClampAndChangesNothing) {
     EXPECT_EQ(position->text(), "");
     EXPECT_EQ(place("selit"), kElsewhere);
     const QString error = "'' is not a valid integer value.";
-    EXPECT_EQ(dialogs.messages, QStringList({error, error, error}));
+    EXPECT_EQ(dialogs.messages, QStringList({error, error}));
 
     QTest::keyClick(position, Qt::Key_7);
-    EXPECT_EQ(dialogs.messages.size(), 4) << "the key down fails again";
+    EXPECT_EQ(dialogs.messages.size(), 3) << "the key down fails again";
     EXPECT_EQ(position->text(), "7") << "the typed digit still reaches the field";
 }
 

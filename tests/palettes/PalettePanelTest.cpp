@@ -303,8 +303,11 @@ TEST(PalettePanel, FieldThatIsNoNumberStopsTheClampAndKeepsItsText) {
         field->setText("");
         c.trigger.fire(row, field);
         EXPECT_EQ(field->text(), "") << c.field << " " << c.trigger.name;
-        EXPECT_EQ(row.dialogs.messages, QStringList{"'' is not a valid integer value."})
-            << c.field << " " << c.trigger.name;
+        // The pointer passing over the field is no request: only keys and buttons report.
+        const QStringList expected = std::string_view(c.trigger.name) == kMouseMove.name
+                                         ? QStringList()
+                                         : QStringList{"'' is not a valid integer value."};
+        EXPECT_EQ(row.dialogs.messages, expected) << c.field << " " << c.trigger.name;
     }
 }
 

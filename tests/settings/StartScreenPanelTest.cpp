@@ -110,11 +110,15 @@ TEST_F(StartScreenPanelTest, FieldTakesDigitsOnlyAndClampsOnKeysAndMouse) {
     EXPECT_EQ(startscreen->text(), "1");
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
+    // The pointer passing over an empty field is no request: it leaves the text, and a key
+    // still reports it.
     startscreen->setText("");
     QTest::mouseMove(startscreen, QPoint(6, 6));
     QTest::mouseMove(startscreen, QPoint(7, 6));
-    EXPECT_EQ(dialogs.messages, QStringList({"'' is not a valid integer value.",
-                                             "'' is not a valid integer value."}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(startscreen->text(), "");
+    QTest::keyClick(startscreen, Qt::Key_Left);
+    EXPECT_EQ(dialogs.messages, QStringList({"'' is not a valid integer value."}));
 }
 
 TEST_F(StartScreenPanelTest, EmptyFieldStopsSaveBeforeTheImageIsTouched) {
