@@ -2,7 +2,10 @@
 
 #include "batch/ImageReport.h"
 #include "exchange/ExchangeFile.h"
+#include "exchange/MapTable.h"
 #include "exchange/ScreenExchange.h"
+#include "exchange/TextLines.h"
+#include "exchange/TpieFile.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/RomImage.h"
@@ -22,6 +25,8 @@ constexpr const char* kScreensFolder = "screens";
 constexpr const char* kMapExtension = ".map";
 constexpr const char* kTpieExtension = ".tpie";
 constexpr int kScreenNameDigits = 3;
+// A map file's column and row counts stand before its cells.
+constexpr int kMapCountLines = 2;
 // The record bytes the end-screen routine leaves: its palette pair.
 constexpr int kEndScreenPaletteByte = kEndScreenPatchLength;
 
@@ -103,6 +108,59 @@ bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
     }
 }
 
+// A file of the folder is the folder's own: a symbolic link could lead a write or a read out of
+// it (a cloned hack may hold one), and a pipe or a device would block or never end. Both are
+// refused by their own kind, which lstat tells without opening anything. Empty when the path
+// is a regular file or nothing yet.
+std::string ForeignFileProblem(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || status.type() == fs::file_type::not_found ||
+        status.type() == fs::file_type::regular) {
+        return {};
+    }
+    if (status.type() == fs::file_type::symlink) {
+        return "is a symbolic link, which the folder's files never are: it could lead out of "
+               "the folder";
+    }
+    if (status.type() == fs::file_type::directory) {
+        return "is a folder, not a file";
+    }
+    return "is no regular file (a pipe, a device or a socket), which the folder's files never are";
+}
+
+// Text after a file's last field: a second copy, or the markers a merge left; refused, since the
+// import would quietly drop it. Blank lines at the very end hold nothing and pass.
+std::string LinesAfterProblem(std::string_view bytes, int fieldLines) {
+    TextLineReader reader(bytes);
+    for (int line = 1; line <= fieldLines && !reader.AtEnd(); ++line) {
+        reader.ReadLine();
+    }
+    for (int line = fieldLines + 1; !reader.AtEnd(); ++line) {
+        const std::string text = reader.ReadLine();
+        if (text.empty()) {
+            continue;
+        }
+        const bool marker = text.rfind("<<<<<<<", 0) == 0 || text.rfind("=======", 0) == 0 ||
+                            text.rfind(">>>>>>>", 0) == 0 || text.rfind("|||||||", 0) == 0;
+        return "line " + std::to_string(line) +
+               (marker ? " is a merge conflict marker, after the last field (line " +
+                             std::to_string(fieldLines) + "): resolve the conflict first"
+                       : " follows the last field (line " + std::to_string(fieldLines) +
+                             "); the file holds nothing after it");
+    }
+    return {};
+}
+
+int LineCount(std::string_view bytes) {
+    TextLineReader reader(bytes);
+    int lines = 0;
+    for (; !reader.AtEnd(); ++lines) {
+        reader.ReadLine();
+    }
+    return lines;
+}
+
 template <typename Operation> void OnPath(const std::string& path, Operation operation) {
     try {
         operation();
@@ -133,6 +191,11 @@ private:
     }
 
     std::optional<std::string> readFile(const std::string& name) {
+        if (const std::string foreign = ForeignFileProblem(PathIn(folder_, name));
+            !foreign.empty()) {
+            problem(name, foreign);
+            return std::nullopt;
+        }
         try {
             return ReadExchangeFile(PathIn(folder_, name));
         } catch (const EditorError& error) {
@@ -156,7 +219,19 @@ private:
     void readScreens() {
         const fs::path screens = fs::path(folder_) / kScreensFolder;
         std::error_code error;
-        if (!fs::is_directory(screens, error)) {
+        const fs::file_status status = fs::symlink_status(screens, error);
+        switch (status.type()) {
+        case fs::file_type::directory:
+            break;
+        case fs::file_type::not_found:
+            problem(kScreensFolder, "no such folder; export-all writes the screens there, and a "
+                                    "folder without it is no exported hack");
+            return;
+        case fs::file_type::regular:
+            problem(kScreensFolder, "is a file, not a folder");
+            return;
+        default:
+            problem(kScreensFolder, ForeignFileProblem(screens));
             return;
         }
         std::vector<std::string> names;
@@ -196,9 +271,28 @@ private:
         try {
             if (extension == kMapExtension) {
                 ImportScreenMap(ScreenRecord{}, *bytes);
+                const MapTable table = ReadMapTable(*bytes);
+                const int fieldLines = kMapCountLines + table.columns * table.rows;
+                if (const std::string after = LinesAfterProblem(*bytes, fieldLines);
+                    !after.empty()) {
+                    problem(name, after);
+                    return;
+                }
                 result_.maps[index] = *bytes;
             } else {
+                if (const int lines = LineCount(*bytes); lines < static_cast<int>(kTpieLineCount)) {
+                    problem(name, "the file is cut short after line " + std::to_string(lines) +
+                                      "; a T/P/I/E file has " + std::to_string(kTpieLineCount) +
+                                      " lines");
+                    return;
+                }
                 ImportScreenTpie(ScreenRecord{}, *bytes);
+                if (const std::string after =
+                        LinesAfterProblem(*bytes, static_cast<int>(kTpieLineCount));
+                    !after.empty()) {
+                    problem(name, after);
+                    return;
+                }
                 result_.tpies[index] = *bytes;
             }
         } catch (const EditorError& error) {
@@ -264,6 +358,20 @@ GameFolderExport GameFolderOf(const std::vector<std::uint8_t>& image) {
 }
 
 FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExport& contents) {
+    // Every target is checked before the first is written, so a refusal leaves the folder whole.
+    for (const FolderFile& file : contents.files) {
+        const fs::path path = PathIn(folder, file.name);
+        const fs::path parent = path.parent_path();
+        std::error_code error;
+        const fs::file_type parentType = fs::symlink_status(parent, error).type();
+        const bool parentIsOurs = parent == fs::path(folder) ||
+                                  parentType == fs::file_type::directory ||
+                                  parentType == fs::file_type::not_found;
+        const fs::path refused = parentIsOurs ? path : parent;
+        if (const std::string foreign = ForeignFileProblem(refused); !foreign.empty()) {
+            throw EditorError(refused.string() + ": " + foreign + "; nothing was written");
+        }
+    }
     FolderWriteCount count;
     for (const FolderFile& file : contents.files) {
         const std::string path = PathIn(folder, file.name);

@@ -127,6 +127,11 @@ std::vector<std::uint8_t> ReadImageFile(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+std::vector<std::uint8_t> ReadRegularImageFile(const std::string& path) {
+    const std::string bytes = ReadRegularFile(path, kMaxImageFileSize, kTooLarge);
+    return {bytes.begin(), bytes.end()};
+}
+
 void EditImageFile(const std::string& path, const std::function<void(RomImage&)>& edit) {
     Descriptor image = OpenImageForEditing(path);
     const std::string before = ReadWholeDescriptor(image.fd(), kMaxImageFileSize, kTooLarge);

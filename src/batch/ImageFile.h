@@ -19,6 +19,9 @@ inline constexpr std::size_t kMaxImageFileSize = 16 * 1024 * 1024;
 // The whole file, opened for reading only, so a read-only image can still be inspected.
 // EditorError with the file error texts, or for a file larger than kMaxImageFileSize.
 std::vector<std::uint8_t> ReadImageFile(const std::string& path);
+// As ReadImageFile for an image about to be edited in place, which only a regular file can be: a
+// pipe or a device is refused before anything waits on it.
+std::vector<std::uint8_t> ReadRegularImageFile(const std::string& path);
 
 // Runs edit on a copy of the image in memory, then writes the bytes it changed into the image
 // itself, in the order the edit first wrote them (the editor's safe orders), and puts them on

@@ -7,8 +7,10 @@
 #include "settings/GameSettings.h"
 
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,8 +96,9 @@ TEST_F(FolderTool, ExportingAgainWritesOnlyWhatChanged) {
     EXPECT_EQ(exportAll(source_).out,
               Arg(folder_).toStdString() + ": 0 files written, 256 unchanged\n");
     const auto settings = fs::last_write_time(folder_ / "settings.txt");
-    EXPECT_NE(FileText(folder_ / "screens/.gitattributes").find("*.map -text merge=dunmora diff=dunmora"),
-              std::string::npos);
+    EXPECT_NE(
+        FileText(folder_ / "screens/.gitattributes").find("*.map -text merge=dunmora diff=dunmora"),
+        std::string::npos);
 
     // Moving the end screen gives screen 100 its files back and takes screen 9's away.
     ASSERT_EQ(RunTool({"set-end", Arg(source_), "9"}).exitCode, 0);
@@ -283,3 +286,102 @@ TEST_F(FolderTool, UsageErrorsExitWith2) {
 }
 
 } // namespace
+
+namespace {
+
+void AppendText(const fs::path& path, const std::string& text) {
+    std::string bytes = FileText(path);
+    bytes += text;
+    WriteText(path, bytes);
+}
+
+} // namespace
+
+// Files the import would quietly drop or misread: each a problem with its file and line, and
+// nothing written.
+TEST_F(FolderTool, WhatAFileHoldsBeyondItsFieldsIsAProblem) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* named;
+    } cases[] = {
+        {"conflict markers after a T/P/I/E file",
+         [](const fs::path& folder) {
+             AppendText(folder / "screens/005.tpie", "<<<<<<< ours\r\n=======\r\n");
+         },
+         "screens/005.tpie: line 14 is a merge conflict marker"},
+        {"a second copy after a map's cells",
+         [](const fs::path& folder) { AppendText(folder / "screens/005.map", "14\r\n14\r\n"); },
+         "screens/005.map: line 51 follows the last field (line 50)"},
+        {"a T/P/I/E file of 12 lines",
+         [](const fs::path& folder) {
+             const std::string text = FileText(folder / "screens/005.tpie");
+             WriteText(folder / "screens/005.tpie",
+                       text.substr(0, text.rfind("\r\n", text.size() - 3) + 2));
+         },
+         "screens/005.tpie: the file is cut short after line 12"},
+        {"no screens folder", [](const fs::path& folder) { fs::remove_all(folder / "screens"); },
+         "screens: no such folder"},
+        {"screens as a file",
+         [](const fs::path& folder) {
+             fs::remove_all(folder / "screens");
+             WriteText(folder / "screens", "");
+         },
+         "screens: is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder_);
+        ASSERT_EQ(exportAll(source_).exitCode, 0);
+        c.spoil(folder_);
+        const auto before = ReadFileBytes(target_);
+        const ToolResult result = importAll({"--check"});
+        EXPECT_EQ(result.exitCode, 1) << c.name;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << c.name << ": " << result.err;
+        EXPECT_EQ(importAll().exitCode, 1) << c.name;
+        EXPECT_EQ(ReadFileBytes(target_), before) << c.name;
+    }
+}
+
+// A cloned hack may hold links and pipes: neither export-all nor import-all follows one out of
+// the folder, opens one or waits on it, and the image itself must be a regular file.
+TEST_F(FolderTool, LinksAndPipesAreRefusedWithoutFollowingOrWaiting) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    const fs::path victim = temp_.file("victim.txt");
+    WriteText(victim, "secret\n");
+    fs::remove(folder_ / "screens/005.map");
+    fs::create_symlink(victim, folder_ / "screens/005.map");
+    const auto settings = FileText(folder_ / "settings.txt");
+    WriteText(folder_ / "settings.txt", settings + "# changed\n");
+
+    const ToolResult exported = exportAll(source_);
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_NE(exported.err.find("screens/005.map: is a symbolic link"), std::string::npos)
+        << exported.err;
+    EXPECT_EQ(FileText(victim), "secret\n");
+    EXPECT_EQ(FileText(folder_ / "settings.txt"), settings + "# changed\n") << "nothing written";
+
+    const ToolResult imported = importAll({"--check"});
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_NE(imported.err.find("screens/005.map: is a symbolic link"), std::string::npos)
+        << imported.err;
+    EXPECT_EQ(imported.err.find("secret"), std::string::npos) << imported.err;
+
+    fs::remove(folder_ / "screens/005.map");
+    ASSERT_EQ(::mkfifo((folder_ / "screens/005.map").c_str(), 0600), 0);
+    EXPECT_EQ(exportAll(source_).exitCode, 1);
+    const ToolResult fifo = importAll({"--check"});
+    EXPECT_EQ(fifo.exitCode, 1);
+    EXPECT_NE(fifo.err.find("screens/005.map: is no regular file"), std::string::npos) << fifo.err;
+
+    fs::remove(folder_ / "screens/005.map");
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    const fs::path pipeImage = temp_.file("image.fifo");
+    ASSERT_EQ(::mkfifo(pipeImage.c_str(), 0600), 0);
+    for (const QStringList& arguments :
+         {QStringList{"import-all", Arg(folder_), Arg(pipeImage)},
+          QStringList{"import-all", "--check", Arg(folder_), Arg(pipeImage)}}) {
+        const ToolResult refused = RunTool(arguments);
+        EXPECT_EQ(refused.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_NE(refused.err.find("Not a regular file"), std::string::npos) << refused.err;
+    }
+}

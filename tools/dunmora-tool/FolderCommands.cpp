@@ -86,7 +86,8 @@ int RunImportAll(const QStringList& arguments) {
     const QString folderPath = line.positional(0);
     const QString imagePath = line.positional(1);
     GameFolderImport folder = ReadGameFolder(LocalPath(folderPath));
-    const std::vector<std::uint8_t> image = ReadInputFile(imagePath);
+    const std::vector<std::uint8_t> image =
+        OnFile(imagePath, [&] { return ReadRegularImageFile(LocalPath(imagePath)); });
     for (std::string& problem : ImageProblems(folder, image, imagePath.toStdString())) {
         folder.problems.push_back(std::move(problem));
     }
