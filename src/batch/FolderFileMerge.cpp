@@ -2,6 +2,7 @@
 
 #include "exchange/TextLines.h"
 #include "exchange/TpieFile.h"
+#include "rom/QuotedText.h"
 
 #include <array>
 #include <cstdio>
@@ -125,6 +126,7 @@ FolderFileMerge MergeWhole(std::string_view base, std::string_view ours, std::st
     return {text, {"the whole file: both sides changed it, and their lines do not correspond"}};
 }
 
+// A value as show-file prints it: between quotes, so that its blanks show.
 std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
 }
@@ -191,9 +193,10 @@ FolderFileMerge MergeFolderFile(FolderFileKind kind, std::string_view base, std:
             merged.push_back(other);
         } else {
             const int number = static_cast<int>(index) + 1;
-            merge.conflicts.push_back(
-                "line " + std::to_string(number) + " (" + LineName(kind, baseLines.lines, number) +
-                "): ours " + Quoted(mine) + ", theirs " + Quoted(other) + ", base " + Quoted(was));
+            merge.conflicts.push_back("line " + std::to_string(number) + " (" +
+                                      LineName(kind, baseLines.lines, number) + "): ours " +
+                                      QuotedText(mine) + ", theirs " + QuotedText(other) +
+                                      ", base " + QuotedText(was));
             merged.push_back(ConflictLine(mine, was, other));
         }
     }

@@ -6,8 +6,10 @@
 #include "exchange/ScreenExchange.h"
 #include "exchange/TextLines.h"
 #include "exchange/TpieFile.h"
+#include "exchange/Utf8Text.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
+#include "rom/QuotedText.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "rom/WholeFile.h"
@@ -152,6 +154,30 @@ std::string LinesAfterProblem(std::string_view bytes, int fieldLines) {
     return {};
 }
 
+// A screen's message as the game can show it: UTF-8, at most 16 characters, each in the game's
+// table (or an unknown code's stand-in, as export-all writes it). The single-file import stores
+// what it cannot show as spaces; a whole folder is refused instead, since it is meant to give
+// back every byte.
+std::string MessageProblem(const std::string& line) {
+    const std::string where = "line 1 (message)";
+    const std::u32string message = DecodeExchangeText(line);
+    if (EncodeUtf8(message) != line) {
+        return where + " is not UTF-8: save the file as UTF-8";
+    }
+    if (message.size() > static_cast<std::size_t>(ScreenRecord::kMessageLength)) {
+        return where + " holds " + std::to_string(message.size()) +
+               " characters; a screen's message holds at most " +
+               std::to_string(ScreenRecord::kMessageLength);
+    }
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        if (!GameCanShow(message[at])) {
+            return where + ": character " + std::to_string(at + 1) + " (" +
+                   QuotedText(EncodeUtf8({message[at]})) + ") is not in the game's character table";
+        }
+    }
+    return {};
+}
+
 int LineCount(std::string_view bytes) {
     TextLineReader reader(bytes);
     int lines = 0;
@@ -287,6 +313,11 @@ private:
                     return;
                 }
                 ImportScreenTpie(ScreenRecord{}, *bytes);
+                if (const std::string message = MessageProblem(ReadTpieFile(*bytes)[kTpieMessage]);
+                    !message.empty()) {
+                    problem(name, message);
+                    return;
+                }
                 if (const std::string after =
                         LinesAfterProblem(*bytes, static_cast<int>(kTpieLineCount));
                     !after.empty()) {

@@ -4,6 +4,7 @@
 #include "exchange/Utf8Text.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
+#include "rom/QuotedText.h"
 #include "rom/RegionMap.h"
 #include "settings/StartScreenByte.h"
 
@@ -49,7 +50,7 @@ int NumberWord(int line, const std::string& key, const std::string& word, int lo
     const int value = digits ? std::stoi(word) : -1;
     if (value < low || value > high) {
         Fail(line, key + " takes a whole number from " + std::to_string(low) + " to " +
-                       std::to_string(high) + ", not \"" + word + "\"");
+                       std::to_string(high) + ", not " + QuotedText(word));
     }
     return value;
 }
@@ -72,10 +73,10 @@ std::u32string EndingLine(int line, int index, const std::string& text) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t ch = characters[i];
         const char32_t capital = ch >= U'a' && ch <= U'z' ? ch - U'a' + U'A' : ch;
-        if (DecodeGameText(EncodeGameText(std::u32string(1, ch), 1)).front() != capital) {
+        if (!GameCanShow(ch)) {
             Fail(line, "character " + std::to_string(i + 1) + " of the ending text's line " +
-                           std::to_string(index + 1) + " (\"" + EncodeUtf8({ch}) +
-                           "\") is not in the game's character table");
+                           std::to_string(index + 1) + " (" + QuotedText(EncodeUtf8({ch})) +
+                           ") is not in the game's character table");
         }
         characters[i] = capital;
     }
@@ -161,7 +162,7 @@ private:
                 settings_.endingText += EndingLine(line_, index, text);
             }
         } else {
-            Fail(line_, "\"" + key + "\" is no setting (start-screen, start-byte, end-screen, " +
+            Fail(line_, QuotedText(key) + " is no setting (start-screen, start-byte, end-screen, " +
                             "end-screen-palettes, ending-text)");
         }
     }

@@ -8,6 +8,7 @@
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
+#include "rom/QuotedText.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,8 +44,8 @@ std::uint8_t DecimalByteOfLine(const TpieLines& lines, TpieLine line, const std:
     } catch (const EditorError&) {
     }
     if (value < 0 || value > 0xFF) {
-        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds \"" +
-                          text + "\", which is no byte (decimal 0..255)");
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds " +
+                          QuotedText(text) + ", which is no byte (decimal 0..255)");
     }
     return static_cast<std::uint8_t>(value);
 }
@@ -54,8 +55,8 @@ std::uint8_t HexByteOfLine(const TpieLines& lines, TpieLine line, const std::str
     const std::string& text = lines[line];
     const auto value = ByteOfHexText(text);
     if (!value) {
-        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds \"" +
-                          text + "\", which is no " + what + " (hex text of 0..FF)");
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds " +
+                          QuotedText(text) + ", which is no " + what + " (hex text of 0..FF)");
     }
     return *value;
 }
@@ -85,8 +86,8 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
             // Two count lines come first, then each column's rows.
             const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
             throw EditorError("Map file line " + std::to_string(line) + " (cell " +
-                              std::to_string(column + 1) + ") holds \"" + text +
-                              "\", which is no tile code (hex text of 0..FF)");
+                              std::to_string(column + 1) + ") holds " + QuotedText(text) +
+                              ", which is no tile code (hex text of 0..FF)");
         }
         record.tiles[static_cast<std::size_t>(column)] = *code;
     }

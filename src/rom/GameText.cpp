@@ -58,3 +58,9 @@ std::vector<std::uint8_t> EncodeGameText(const std::u32string& text, std::size_t
 std::u32string GameCharacterList() {
     return std::u32string(kCharacters);
 }
+
+bool GameCanShow(char32_t character) {
+    const char32_t capital =
+        character >= U'a' && character <= U'z' ? character - U'a' + U'A' : character;
+    return DecodeGameText(EncodeGameText(std::u32string(1, character), 1)).front() == capital;
+}

@@ -18,6 +18,11 @@ std::u32string DecodeGameText(const std::vector<std::uint8_t>& codes);
 // cannot show stores a space.
 std::vector<std::uint8_t> EncodeGameText(const std::u32string& text, std::size_t count);
 
+// Whether the character goes into a code and back unchanged: one of the table's
+// (a lower-case letter as its capital) or the stand-in of an unknown code. Any
+// other character would be stored as a space without a word.
+bool GameCanShow(char32_t character);
+
 // The 47 characters game text can hold, in code order: the hint of the text
 // fields.
 std::u32string GameCharacterList();

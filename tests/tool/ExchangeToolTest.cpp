@@ -134,6 +134,14 @@ TEST_F(ExchangeTool, BadFilesChangeNothing) {
          "TPIE line 13 (item id) holds \"x\", which is no item id (hex text of 0..FF)"},
         {"import-tpie", tpie(13, "200"), "TPIE line 13 (item id) holds \"200\""},
         {"import-tpie", "HI\r\n1\r\n2\r\n3\r\n", "TPIE line 9 (enemy 1 id)"},
+        // A terminal's escape sequences in a file are quoted escaped, never sent to it raw.
+        {"import-map", "48\r\n1\r\n\x1b]0;owned\x07\x1b[31mFAKE\r\n",
+         "Map file line 3 (cell 1) holds \"\\x1b]0;owned\\x07\\x1b[31mFAKE\""},
+        {"import-map", "48\r\n1\r\n1\x1b[1A\x1b[2K\r\n", "holds \"1\\x1b[1A\\x1b[2K\""},
+        {"import-tpie",
+         tpie(2, "9\xc2\x9b"
+                 "2J"),
+         "holds \"9\\u009b2J\""},
     };
     const auto file = folder_.file("bad.txt");
     for (const Case& c : cases) {
@@ -141,6 +149,7 @@ TEST_F(ExchangeTool, BadFilesChangeNothing) {
         const auto result = RunTool({c.command, Arg(image_), "20", Arg(file)});
         EXPECT_EQ(result.exitCode, 1) << c.file << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
         EXPECT_EQ(ReadFileBytes(image_), demo::MakeDemoImage()) << c.file;
     }
 }

@@ -320,6 +320,20 @@ TEST_F(FolderTool, WhatAFileHoldsBeyondItsFieldsIsAProblem) {
                        text.substr(0, text.rfind("\r\n", text.size() - 3) + 2));
          },
          "screens/005.tpie: the file is cut short after line 12"},
+        {"a message with characters the game cannot show",
+         [](const fs::path& folder) {
+             ReplaceLine(folder / "screens/005.tpie", 1, "a;safe<room>{}~");
+         },
+         "screens/005.tpie: line 1 (message): character 2 (\";\") is not in the game's "
+         "character table"},
+        {"a message that is not UTF-8",
+         [](const fs::path& folder) { ReplaceLine(folder / "screens/005.tpie", 1, "ROOM \xff"); },
+         "screens/005.tpie: line 1 (message) is not UTF-8"},
+        {"a message of 29 characters",
+         [](const fs::path& folder) {
+             ReplaceLine(folder / "screens/005.tpie", 1, "TWENTY NINE CHARACTERS LONG!!");
+         },
+         "screens/005.tpie: line 1 (message) holds 29 characters"},
         {"no screens folder", [](const fs::path& folder) { fs::remove_all(folder / "screens"); },
          "screens: no such folder"},
         {"screens as a file",

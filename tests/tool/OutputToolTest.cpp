@@ -260,6 +260,18 @@ TEST_F(OutputTool, AFullStandardOutputFailsEveryReport) {
     // A command that prints nothing has nothing to fail.
     const auto silent = RunToolRedirected({"set-start", Arg(image_), "9"}, "/dev/full");
     EXPECT_EQ(silent.exitCode, 0) << silent.err;
+
+    // An import that wrote the image and then could not report it says that it wrote.
+    const fs::path third = folder_.file("third.nes");
+    const fs::path hack = folder_.file("hack");
+    demo::WriteDemoImage(third.string());
+    ASSERT_EQ(RunTool({"set-start", Arg(third), "12"}).exitCode, 0);
+    ASSERT_EQ(RunTool({"export-all", Arg(third), Arg(hack)}).exitCode, 0);
+    const auto imported = RunToolRedirected({"import-all", Arg(hack), Arg(image_)}, "/dev/full");
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_NE(imported.err.find("the image was written, but its report was not"), std::string::npos)
+        << imported.err;
+    EXPECT_EQ(ReadFileBytes(image_), ReadFileBytes(third));
 }
 
 TEST_F(OutputTool, AnIpsResultOver16MiBIsRefusedBeforeAnythingIsWritten) {

@@ -78,8 +78,10 @@ int RunImportAll(const QStringList& arguments) {
                     QStringLiteral("Read and check everything, write nothing (for pre-commit "
                                    "hooks and CI).")});
     line.setExitStatus(QStringLiteral("0 success (with --check: no problem found), 1 a problem "
-                                      "in the folder or the image (nothing written) or a failed "
-                                      "write, 2 a usage error."));
+                                      "in the folder or the image (nothing written), a failed "
+                                      "write, or a report that could not be printed after the "
+                                      "image was written (the message says so), 2 a usage "
+                                      "error."));
     if (!line.parse(arguments)) {
         return 0;
     }
@@ -109,10 +111,18 @@ int RunImportAll(const QStringList& arguments) {
     OnFile(imagePath, [&] {
         EditImageFile(LocalPath(imagePath), [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
     });
-    PrintOut(imagePath.toStdString() + ": wrote " + what +
-             (screens < region::kScreenCount - (folder.settings->endScreen ? 1 : 0)
-                  ? "; screens without files stay as they were"
-                  : "") +
-             "\n");
+    const std::string report =
+        imagePath.toStdString() + ": wrote " + what +
+        (screens < region::kScreenCount - (folder.settings->endScreen ? 1 : 0)
+             ? "; screens without files stay as they were"
+             : "") +
+        "\n";
+    try {
+        PrintOut(report);
+    } catch (const EditorError& error) {
+        // Status 1 otherwise says that nothing was written, which is no longer so.
+        throw EditorError(std::string("the image was written, but its report was not: ") +
+                          error.what());
+    }
     return 0;
 }
