@@ -22,10 +22,7 @@ TestPlay::~TestPlay() {
 }
 
 QStringList TestPlay::emulator() const {
-    QStringList command = ConfiguredEmulator(option_);
-    if (command.isEmpty() && !option_ && qEnvironmentVariableIsEmpty(kEmulatorVariable)) {
-        command = EmulatorOnPath();
-    }
+    const QStringList command = ChosenEmulator(option_);
     if (command.isEmpty()) {
         throw EditorError(
             tr("No emulator found. Name one with the editor's --emulator COMMAND "

@@ -20,6 +20,14 @@ QStringList EmulatorOnPath() {
     return {};
 }
 
+QStringList ChosenEmulator(const std::optional<QString>& option) {
+    QStringList command = ConfiguredEmulator(option);
+    if (command.isEmpty() && !option && qEnvironmentVariableIsEmpty(kEmulatorVariable)) {
+        command = EmulatorOnPath();
+    }
+    return command;
+}
+
 QStringList WithImage(QStringList command, const QString& image) {
     bool placed = false;
     for (QString& part : command) {

@@ -23,6 +23,10 @@ QStringList KnownEmulators();
 // The first of KnownEmulators found on PATH, as a command of its own path; empty when none is.
 QStringList EmulatorOnPath();
 
+// The emulator F5 and `dunmora-tool play` run: the configured one, else, when neither the
+// option nor the variable names one, the first known emulator on PATH; empty when there is none.
+QStringList ChosenEmulator(const std::optional<QString>& option);
+
 // The program and its arguments, with the image's path in place of every %f, or after the last
 // argument when there is none.
 QStringList WithImage(QStringList command, const QString& image);

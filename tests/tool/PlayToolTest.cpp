@@ -105,6 +105,7 @@ TEST_F(PlayTool, TheVariableNamesTheEmulatorAndKeepLeavesTheCopy) {
 
 TEST_F(PlayTool, WithoutAnEmulatorItSaysHowToSetOne) {
     auto environment = this->environment();
+    environment.insert("PATH", Arg(folder_.path()));
     for (const bool emptyVariable : {false, true}) {
         if (emptyVariable) {
             environment.insert("DUNMORA_EMULATOR", "");
@@ -117,6 +118,19 @@ TEST_F(PlayTool, WithoutAnEmulatorItSaysHowToSetOne) {
             << result.err;
     }
     EXPECT_TRUE(tempFolderIsEmpty());
+}
+
+// As F5 does: with neither the option nor the variable, the first known emulator on PATH.
+TEST_F(PlayTool, WithoutAConfiguredEmulatorOneOnThePathPlays) {
+    const std::filesystem::path bin = folder_.file("bin");
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(script_, bin / "mednafen");
+    std::filesystem::permissions(bin / "mednafen", std::filesystem::perms::owner_all);
+    auto environment = this->environment();
+    environment.insert("PATH", Arg(bin) + ":/usr/bin:/bin");
+    const auto result = RunTool({"play", Arg(image_), "--screen", "7"}, environment);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(emulatorArguments().size(), 1) << emulatorArguments().join(' ').toStdString();
 }
 
 TEST_F(PlayTool, AFailureBeforeTheEmulatorRunsLeavesNoCopy) {

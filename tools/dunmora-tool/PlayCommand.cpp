@@ -20,12 +20,14 @@ namespace {
 
 QStringList EmulatorCommand(const CommandLine& line) {
     const QString option = QStringLiteral("emulator");
-    const QStringList parts = ConfiguredEmulator(
+    const QStringList parts = ChosenEmulator(
         line.isSet(option) ? std::optional<QString>(line.value(option)) : std::nullopt);
     if (parts.isEmpty()) {
         throw UsageError(std::string("no emulator configured: give --emulator COMMAND or set the "
                                      "environment variable ") +
-                         kEmulatorVariable + " (%f in the command stands for the image's path)");
+                         kEmulatorVariable +
+                         " (%f in the command stands for the image's path), or install one of: " +
+                         KnownEmulators().join(QStringLiteral(", ")).toStdString());
     }
     return parts;
 }
@@ -162,9 +164,10 @@ int RunPlay(const QStringList& arguments) {
                        "so that the game begins on the screen being edited. The image itself is "
                        "never written; the copy is removed when the emulator exits.\n\n"
                        "The emulator command comes from --emulator or the environment variable "
-                       "DUNMORA_EMULATOR; %f in it stands for the copy's path, which is otherwise "
-                       "added as the last argument. Put a program or argument that holds spaces in "
-                       "double quotes."));
+                       "DUNMORA_EMULATOR, else, as the editor's F5 finds it, the first of "
+                       "mednafen, fceux and nestopia on PATH; %f in it stands for the copy's "
+                       "path, which is otherwise added as the last argument. Put a program or "
+                       "argument that holds spaces in double quotes."));
     line.setExitStatus(QStringLiteral("the emulator's; 1 when the copy cannot be made or the "
                                       "emulator cannot start or stops abnormally, 2 a usage error "
                                       "(also no emulator configured)."));
