@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb x11-apps x11-utils libxcb1-dev pkg-config
-    dpkg-dev file desktop-file-utils lintian time
+    dpkg-dev file desktop-file-utils lintian time git
 )
 
 missing=()
