@@ -3,6 +3,7 @@
 #include "exchange/TextLines.h"
 #include "exchange/TpieFile.h"
 #include "rom/QuotedText.h"
+#include "rom/ScreenRecord.h"
 
 #include <array>
 #include <cstdio>
@@ -10,8 +11,8 @@
 namespace {
 
 // The screen's grid as the window shows it; a map file lists its cells row by row.
-constexpr int kGridColumns = 8;
-constexpr int kGridRows = 6;
+constexpr int kGridColumns = ScreenRecord::kTileColumns;
+constexpr int kGridRows = ScreenRecord::kTileRows;
 constexpr int kMapHeaderLines = 2;
 constexpr int kMapLines = kMapHeaderLines + kGridColumns * kGridRows;
 
@@ -32,10 +33,7 @@ Lines SplitLines(std::string_view bytes) {
     Lines split;
     split.crlf = bytes.find("\r\n") != std::string_view::npos;
     split.finalLineEnd = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
-    TextLineReader reader(bytes);
-    while (!reader.AtEnd()) {
-        split.lines.push_back(reader.ReadLine());
-    }
+    split.lines = ReadAllLines(bytes);
     return split;
 }
 

@@ -178,15 +178,6 @@ std::string MessageProblem(const std::string& line) {
     return {};
 }
 
-int LineCount(std::string_view bytes) {
-    TextLineReader reader(bytes);
-    int lines = 0;
-    for (; !reader.AtEnd(); ++lines) {
-        reader.ReadLine();
-    }
-    return lines;
-}
-
 template <typename Operation> void OnPath(const std::string& path, Operation operation) {
     try {
         operation();
@@ -306,7 +297,8 @@ private:
                 }
                 result_.maps[index] = *bytes;
             } else {
-                if (const int lines = LineCount(*bytes); lines < static_cast<int>(kTpieLineCount)) {
+                if (const int lines = static_cast<int>(ReadAllLines(*bytes).size());
+                    lines < static_cast<int>(kTpieLineCount)) {
                     problem(name, "the file is cut short after line " + std::to_string(lines) +
                                       "; a T/P/I/E file has " + std::to_string(kTpieLineCount) +
                                       " lines");

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTileSize = 32;
 constexpr int kMarkerSize = 16;
-constexpr int kGridColumns = 8;
+constexpr int kGridColumns = ScreenRecord::kTileColumns;
 constexpr std::size_t kMaxPaletteSize = 256;
 
 void PlaceMarker(std::vector<PlacedSprite>& layers, std::uint8_t position, const Sprite& sprite) {

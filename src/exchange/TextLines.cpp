@@ -77,3 +77,12 @@ void AppendLine(std::string& text, std::string_view value) {
     text.append(value.substr(0, value.find_first_of(kLineEnds)));
     text.append(kLineEnds);
 }
+
+std::vector<std::string> ReadAllLines(std::string_view bytes) {
+    TextLineReader reader(bytes);
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) {
+        lines.push_back(reader.ReadLine());
+    }
+    return lines;
+}

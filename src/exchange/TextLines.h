@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TextLineReader {
 public:
@@ -34,6 +35,9 @@ private:
     std::string_view bytes_;
     std::size_t position_ = 0;
 };
+
+// Every line of the file, as the reader reads them.
+std::vector<std::string> ReadAllLines(std::string_view bytes);
 
 // The value's first line (up to a CR or LF in it) and CR LF: a value never splits into two
 // lines, which would shift every value after it.

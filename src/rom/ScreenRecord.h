@@ -9,6 +9,9 @@ class RomImage;
 
 struct ScreenRecord {
     static constexpr int kTileCount = 48;
+    // The tiles lie row by row in the screen's grid of 8 columns and 6 rows.
+    static constexpr int kTileColumns = 8;
+    static constexpr int kTileRows = kTileCount / kTileColumns;
     static constexpr int kMessageLength = 16;
     static constexpr int kEnemyCount = 4;
 
