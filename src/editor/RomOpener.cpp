@@ -1,6 +1,7 @@
 #include "editor/RomOpener.h"
 
 #include "document/ScreenDocument.h"
+#include "journal/JournaledWrite.h"
 #include "rom/RomImage.h"
 #include "ui/Controls.h"
 #include "ui/DialogFilter.h"
@@ -37,6 +38,15 @@ void RomOpener::OpenImage(const std::string& path) {
     // screen must not put it into it.
     context_.document.forgetRecord();
     context_.image.Open();
+    if (const std::optional<JournalEntry> finished = FinishInterruptedWrite(path)) {
+        context_.dialogs.showMessage(
+            context_.panel->window(),
+            tr("The last write to this image was interrupted; it was finished from the journal: "
+               "%1 (%2, %3).")
+                .arg(QString::fromStdString(finished->label.description),
+                     QString::fromStdString(finished->label.program),
+                     QString::fromStdString(EntryTimeText(finished->time))));
+    }
     LastImageFolder::Remember(path);
     for (QPushButton* button : imageButtons_) {
         button->setEnabled(true);

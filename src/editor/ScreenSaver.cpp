@@ -2,6 +2,8 @@
 
 #include "document/ScreenDocument.h"
 #include "editor/MessageField.h"
+#include "journal/JournaledWrite.h"
+#include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "ui/Controls.h"
@@ -27,14 +29,15 @@ void ScreenSaver::Button5Click() {
     ScreenDocument clamped = document;
     clamped.clampNumbersForSave();
     const ScreenRecord record = clamped.recordToSave();
-    RomImage& image = context_.image;
-    RomSession session(image);
-    WriteScreenRecord(image, document.recordOffset(), record);
+    const std::int32_t offset = document.recordOffset();
+    WriteThroughJournal(
+        context_.image,
+        EditorWrite("screen " + std::to_string(region::ScreenOfRecordOffset(offset))),
+        [&](RomImage& image) { WriteScreenRecord(image, offset, record); });
     // The fields show the numbers that went into the image.
     document = clamped;
     emit documentTextsChanged();
     message_.PadToFullLength();
-    session.close();
 }
 
 void ScreenSaver::reportWindowOrder(WindowOrder& order) const {

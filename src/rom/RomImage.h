@@ -31,6 +31,7 @@ public:
 
     // Sees every access in order; lets tests check the access orders.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    const Observer& observer() const { return observer_; }
 
     // Opens the existing file for reading and writing; never creates or
     // truncates it. An image left open by a failed operation is closed first.

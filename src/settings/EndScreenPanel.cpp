@@ -1,6 +1,7 @@
 #include "settings/EndScreenPanel.h"
 
 #include "document/ScreenDocument.h"
+#include "journal/JournaledWrite.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
@@ -109,27 +110,33 @@ void EndScreenPanel::Button40Click() {
 }
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
-    RomImage& image = context_.image;
     ScreenDocument& document = context_.document;
-    RomSession session(image);
     const bool loaded = document.loadedRecord() != LoadedRecord::None;
-    const ScreenRecord before =
-        loaded ? ReadScreenRecord(image, document.recordOffset()) : ScreenRecord{};
-    const std::int32_t previous = PreviousEndScreenRecord(image, document.endScreenRecordOffset());
+    ScreenRecord before;
+    ScreenRecord after;
+    std::int32_t written = 0;
+    WriteThroughJournal(context_.image, EditorWrite("end screen " + std::to_string(screen)),
+                        [&](RomImage& image) {
+                            if (loaded) {
+                                before = ReadScreenRecord(image, document.recordOffset());
+                            }
+                            const std::int32_t previous =
+                                PreviousEndScreenRecord(image, document.endScreenRecordOffset());
+                            written = WriteEndScreen(image, screen, previous);
+                            if (loaded) {
+                                after = ReadScreenRecord(image, document.recordOffset());
+                            }
+                        });
     // Only a save that reached its end moves the record to clear next time.
-    document.setEndScreenRecordOffset(WriteEndScreen(image, screen, previous));
+    document.setEndScreenRecordOffset(written);
     // The routine or the clearing may have landed on the record the document came from (the
     // screen number's text can name another screen since); saving the document over it would
     // put the old screen over the routine the calls enter.
-    if (loaded) {
-        const ScreenRecord after = ReadScreenRecord(image, document.recordOffset());
-        if (after != before) {
-            const ScreenDocument shown = document;
-            document.takeOverwrittenRecord(after);
-            emit loadedRecordOverwritten(shown);
-        }
+    if (loaded && after != before) {
+        const ScreenDocument shown = document;
+        document.takeOverwrittenRecord(after);
+        emit loadedRecordOverwritten(shown);
     }
-    session.close();
 }
 
 void EndScreenPanel::reportWindowOrder(WindowOrder& order) const {

@@ -1,6 +1,7 @@
 #include "settings/EndingTextPanel.h"
 
 #include "document/ScreenDocument.h"
+#include "journal/JournaledWrite.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -70,10 +71,8 @@ bool EndingTextPanel::Memo1KeyPress(QChar typed) {
 void EndingTextPanel::Button41Click() {
     const std::u32string text =
         QString::fromStdString(context_.document.text(DocumentText::EndingText)).toStdU32String();
-    RomImage& image = context_.image;
-    RomSession session(image);
-    WriteEndingText(image, text);
-    session.close();
+    WriteThroughJournal(context_.image, EditorWrite("ending text"),
+                        [&](RomImage& image) { WriteEndingText(image, text); });
 }
 
 void EndingTextPanel::reportWindowOrder(WindowOrder& order) const {

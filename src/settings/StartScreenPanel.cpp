@@ -1,5 +1,6 @@
 #include "settings/StartScreenPanel.h"
 
+#include "journal/JournaledWrite.h"
 #include "rom/RomImage.h"
 #include "settings/GameSettings.h"
 #include "ui/Controls.h"
@@ -80,10 +81,8 @@ void StartScreenPanel::Button37Click() {
     clampField();
     // The clamp has just read the field, so reading it again cannot fail.
     const std::int32_t screen = startscreen_->number();
-    RomImage& image = context_.image;
-    RomSession session(image);
-    WriteStartScreen(image, screen);
-    session.close();
+    WriteThroughJournal(context_.image, EditorWrite("start screen " + std::to_string(screen)),
+                        [&](RomImage& image) { WriteStartScreen(image, screen); });
 }
 
 void StartScreenPanel::reportWindowOrder(WindowOrder& order) const {

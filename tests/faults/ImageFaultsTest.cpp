@@ -1,10 +1,12 @@
 // The image failing under the editor: a disk that refuses a page, a file replaced or cut short
 // between two operations. Each time the user sees the file error, the editor goes on, and the
-// image holds exactly what was written before the failure.
+// image holds what was written before the failure; a save stopped part-way is finished from the
+// journal when the image is opened again.
 #include "DemoImage.h"
 #include "EditorWindowTest.h"
 #include "FullDisk.h"
 #include "rom/RegionMap.h"
+#include "rom/ScreenRecord.h"
 
 #include <unistd.h>
 
@@ -32,25 +34,27 @@ protected:
     std::vector<std::uint8_t> bytes_;
 };
 
-// The first screen whose record runs across a page boundary, away from every other region.
-int ScreenAcrossAPage(std::size_t page) {
+// The first screen whose tiles run across a page boundary, away from every other region.
+int ScreenWithTilesAcrossAPage(std::size_t page) {
     for (int screen = demo::kStartScreen + 1; screen <= region::kScreenCount; ++screen) {
         const auto start = static_cast<std::size_t>(region::ScreenRecordOffset(screen));
         const std::size_t boundary = (start / page + 1) * page;
-        if (boundary < start + region::kRecordSize) {
+        if (start < boundary && boundary < start + ScreenRecord::kTileCount) {
             return screen;
         }
     }
     return 0;
 }
 
-TEST_F(ImageFaultsTest, ASaveStoppedByAFullDiskKeepsTheBytesWrittenBeforeIt) {
+// A save that the disk stops part-way is kept in the journal, and the next open of the image
+// writes the rest, so the image never stays half saved.
+TEST_F(ImageFaultsTest, ASaveStoppedByAFullDiskIsFinishedWhenTheImageIsOpenedAgain) {
     FullDisk disk;
     if (!disk.unavailable().empty()) {
         GTEST_SKIP() << disk.unavailable();
     }
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const int screen = ScreenAcrossAPage(page);
+    const int screen = ScreenWithTilesAcrossAPage(page);
     ASSERT_NE(screen, 0);
     const auto record = static_cast<std::size_t>(region::ScreenRecordOffset(screen));
     const std::size_t hole = (record / page + 1) * page;
@@ -65,23 +69,24 @@ TEST_F(ImageFaultsTest, ASaveStoppedByAFullDiskKeepsTheBytesWrittenBeforeIt) {
     showScreen(screen);
     ASSERT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(u'\n').toStdString();
     paintFirstCell();
+    const int cellInHole = static_cast<int>(hole - record);
+    click(QStringLiteral("Image%1").arg(cellInHole + 1));
+    click(QStringLiteral("Pic61"));
     disk.fill();
     click(QStringLiteral("Button5"));
-    EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("Disk full.")});
-    const std::vector<std::uint8_t> afterFailure = ReadFileBytes(image);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_TRUE(dialogs_.messages[0].startsWith(QStringLiteral("Disk full (")))
+        << dialogs_.messages[0].toStdString();
+    EXPECT_EQ(ReadFileBytes(image), onDisk);
 
-    // The same save with room shows what the failed one had to write.
     disk.free();
-    click(QStringLiteral("Button5"));
-    EXPECT_EQ(dialogs_.messages.size(), 1);
-    const std::vector<std::uint8_t> saved = ReadFileBytes(image);
-    ASSERT_EQ(saved.size(), onDisk.size());
-    ASSERT_EQ(saved[record], 0x3C);
-    std::vector<std::uint8_t> expected = onDisk;
-    std::copy(saved.begin() + static_cast<std::ptrdiff_t>(record),
-              saved.begin() + static_cast<std::ptrdiff_t>(hole),
-              expected.begin() + static_cast<std::ptrdiff_t>(record));
-    EXPECT_EQ(afterFailure, expected);
+    openImage(image);
+    ASSERT_EQ(dialogs_.messages.size(), 2);
+    EXPECT_TRUE(dialogs_.messages[1].contains(QStringLiteral("finished from the journal")));
+    std::vector<std::uint8_t> saved = onDisk;
+    saved[record] = 0x3C;
+    saved[hole] = 0x3C;
+    EXPECT_EQ(ReadFileBytes(image), saved);
 }
 
 TEST_F(ImageFaultsTest, AnExportToAFullDiskKeepsTheOldFileAndLeavesNoOther) {

@@ -2,6 +2,7 @@
 
 #include "batch/ImageFile.h"
 #include "exchange/ExchangeFile.h"
+#include "journal/JournaledWrite.h"
 #include "rom/FileErrorText.h"
 #include "rom/RegionMap.h"
 
@@ -152,6 +153,31 @@ std::string FileFailure(const QString& path, const std::string& reason) {
 
 std::vector<std::uint8_t> ReadInputFile(const QString& path) {
     return OnFile(path, [&] { return ReadImageFile(LocalPath(path)); });
+}
+
+void FinishImageWrite(const QString& path) {
+    const std::optional<JournalEntry> finished =
+        OnFile(path, [&] { return FinishInterruptedWrite(LocalPath(path)); });
+    if (finished) {
+        PrintError(std::string(kToolName) + ": " + path.toStdString() + ": " +
+                   FinishedWriteText(*finished) + "\n");
+    }
+}
+
+std::vector<std::uint8_t> ReadImageInput(const QString& path) {
+    FinishImageWrite(path);
+    return ReadInputFile(path);
+}
+
+std::vector<std::uint8_t> ReadImageToEdit(const QString& path) {
+    FinishImageWrite(path);
+    return OnFile(path, [&] { return ReadRegularImageFile(LocalPath(path)); });
+}
+
+void EditImage(const QString& path, const std::string& description,
+               const std::function<void(RomImage&)>& edit) {
+    FinishImageWrite(path);
+    OnFile(path, [&] { EditImageFile(LocalPath(path), {kToolName, description}, edit); });
 }
 
 namespace {

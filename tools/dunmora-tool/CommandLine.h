@@ -2,6 +2,7 @@
 // (a usage error exits with 2, a failed operation with 1) and reading the files it names.
 #pragma once
 
+#include "journal/JournalEntry.h"
 #include "rom/EditorError.h"
 #include "rom/WholeFile.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 inline constexpr const char* kToolName = "dunmora-tool";
+
+class RomImage;
 
 class UsageError : public std::runtime_error {
 public:
@@ -71,6 +74,15 @@ int NumberArgument(const QString& text, const QString& what, int low, int high);
 std::string LocalPath(const QString& path);
 // The file's bytes; EditorError with the file's name in front of the reason.
 std::vector<std::uint8_t> ReadInputFile(const QString& path);
+// An image named on the command line: a write to it that was interrupted is finished from its
+// journal first, and said so on standard error; then as ReadInputFile (or, for an image about to
+// be edited in place, ReadRegularImageFile).
+void FinishImageWrite(const QString& path);
+std::vector<std::uint8_t> ReadImageInput(const QString& path);
+std::vector<std::uint8_t> ReadImageToEdit(const QString& path);
+// Changes the image in place through its journal, with the file's name in front of a failure.
+void EditImage(const QString& path, const std::string& description,
+               const std::function<void(RomImage&)>& edit);
 // A file to import: "-" is standard input, and a pipe or device is read to its end.
 std::string ReadImportFile(const QString& path);
 // Hands produce the output to write its bytes into, then makes the output take its target's place

@@ -41,14 +41,14 @@ ScreenRecord RecordOf(const std::vector<std::uint8_t>& image, const ScreenTarget
 }
 
 int Export(const ScreenTarget& target, std::string (*format)(const ScreenRecord&)) {
-    const ScreenRecord record = RecordOf(ReadInputFile(target.imagePath), target);
+    const ScreenRecord record = RecordOf(ReadImageInput(target.imagePath), target);
     WriteOutputFile(target.filePath, format(record));
     return 0;
 }
 
-int Import(const ScreenTarget& target,
+int Import(const char* command, const ScreenTarget& target,
            ScreenRecord (*convert)(const ScreenRecord&, std::string_view)) {
-    const std::vector<std::uint8_t> image = ReadInputFile(target.imagePath);
+    const std::vector<std::uint8_t> image = ReadImageToEdit(target.imagePath);
     const ScreenRecord current = RecordOf(image, target);
     if (HoldsEndScreenRoutine(current)) {
         throw EditorError(target.imagePath.toStdString() + ": screen " +
@@ -58,11 +58,12 @@ int Import(const ScreenTarget& target,
     }
     const std::string file = ReadImportFile(target.filePath);
     const ScreenRecord record = OnFile(target.filePath, [&] { return convert(current, file); });
-    OnFile(target.imagePath, [&] {
-        EditImageFile(LocalPath(target.imagePath), [&](RomImage& rom) {
-            WriteScreenRecord(rom, region::ScreenRecordOffset(target.screen), record);
-        });
-    });
+    EditImage(target.imagePath,
+              std::string(command) + " of " + target.filePath.toStdString() + " into screen " +
+                  std::to_string(target.screen),
+              [&](RomImage& rom) {
+                  WriteScreenRecord(rom, region::ScreenRecordOffset(target.screen), record);
+              });
     return 0;
 }
 
@@ -84,7 +85,7 @@ int RunImportMap(const QStringList& arguments) {
         QStringLiteral("Save a map file's tile codes into screen N, as Import map does. Every "
                        "cell is converted first: a bad file changes nothing."),
         QStringLiteral("The map file to read; - for standard input."), arguments);
-    return target ? Import(*target, ImportScreenMap) : 0;
+    return target ? Import("import-map", *target, ImportScreenMap) : 0;
 }
 
 int RunExportTpie(const QStringList& arguments) {
@@ -103,5 +104,5 @@ int RunImportTpie(const QStringList& arguments) {
         QStringLiteral("Save a TPIE file into screen N, as Import T/P/I/E does. Every field is "
                        "converted first: a bad file changes nothing."),
         QStringLiteral("The TPIE file to read; - for standard input."), arguments);
-    return target ? Import(*target, ImportScreenTpie) : 0;
+    return target ? Import("import-tpie", *target, ImportScreenTpie) : 0;
 }

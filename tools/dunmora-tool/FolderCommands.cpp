@@ -51,7 +51,7 @@ int RunExportAll(const QStringList& arguments) {
         return 0;
     }
     const QString imagePath = line.positional(0);
-    const std::vector<std::uint8_t> image = ReadInputFile(imagePath);
+    const std::vector<std::uint8_t> image = ReadImageInput(imagePath);
     const GameFolderExport contents = OnFile(imagePath, [&] { return GameFolderOf(image); });
     const FolderWriteCount count = WriteGameFolder(LocalPath(line.positional(1)), contents);
     PrintOut(line.positional(1).toStdString() + ": " + Plural(count.written, "file") +
@@ -88,8 +88,7 @@ int RunImportAll(const QStringList& arguments) {
     const QString folderPath = line.positional(0);
     const QString imagePath = line.positional(1);
     GameFolderImport folder = ReadGameFolder(LocalPath(folderPath));
-    const std::vector<std::uint8_t> image =
-        OnFile(imagePath, [&] { return ReadRegularImageFile(LocalPath(imagePath)); });
+    const std::vector<std::uint8_t> image = ReadImageToEdit(imagePath);
     for (std::string& problem : ImageProblems(folder, image, imagePath.toStdString())) {
         folder.problems.push_back(std::move(problem));
     }
@@ -108,9 +107,8 @@ int RunImportAll(const QStringList& arguments) {
         PrintOut(folderPath.toStdString() + ": no problems; import-all would write " + what + "\n");
         return 0;
     }
-    OnFile(imagePath, [&] {
-        EditImageFile(LocalPath(imagePath), [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
-    });
+    EditImage(imagePath, "import-all of " + folderPath.toStdString(),
+              [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
     const std::string report =
         imagePath.toStdString() + ": wrote " + what +
         (screens < region::kScreenCount - (folder.settings->endScreen ? 1 : 0)

@@ -9,7 +9,7 @@
 namespace {
 
 ImageReport ReportOf(const QString& imagePath, const QString& pictures) {
-    const std::vector<std::uint8_t> image = ReadInputFile(imagePath);
+    const std::vector<std::uint8_t> image = ReadImageInput(imagePath);
     return BuildImageReport(image, std::filesystem::path(LocalPath(pictures)));
 }
 
@@ -57,7 +57,7 @@ int RunDiff(const QStringList& arguments) {
     }
     try {
         const std::vector<std::string> differences =
-            DiffImages(ReadInputFile(line.positional(0)), ReadInputFile(line.positional(1)));
+            DiffImages(ReadImageInput(line.positional(0)), ReadImageInput(line.positional(1)));
         std::string text;
         for (const std::string& difference : differences) {
             text += difference + "\n";

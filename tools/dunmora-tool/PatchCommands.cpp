@@ -73,8 +73,8 @@ int Create(const PatchFormat& format, const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return 0;
     }
-    const Bytes original = ReadInputFile(line.positional(0));
-    const Bytes edited = ReadInputFile(line.positional(1));
+    const Bytes original = ReadImageInput(line.positional(0));
+    const Bytes edited = ReadImageInput(line.positional(1));
     WriteOutputFile(line.positional(2), format.create(original, edited));
     return 0;
 }
@@ -105,7 +105,7 @@ int Apply(const PatchFormat& format, const QStringList& arguments) {
     if (!line.parse(arguments)) {
         return 0;
     }
-    const Bytes image = ReadInputFile(line.positional(0));
+    const Bytes image = ReadImageInput(line.positional(0));
     const Bytes patch = ReadInputFile(line.positional(1));
     const Bytes patched = OnFile(line.positional(1), [&] {
         try {

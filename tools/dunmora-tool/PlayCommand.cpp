@@ -193,7 +193,7 @@ int RunPlay(const QStringList& arguments) {
     const QStringList command = EmulatorCommand(line);
     const QString imagePath = line.positional(0);
     const StopSignals stop;
-    const std::vector<std::uint8_t> bytes = ReadInputFile(imagePath);
+    const std::vector<std::uint8_t> bytes = ReadImageInput(imagePath);
 
     PlayCopy copy(imagePath);
     OnFile(copy.path(), [&] { copy.write(bytes); });

@@ -69,7 +69,7 @@ int RunRender(const QStringList& arguments) {
     const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
                                      1, kMaxScale);
     const QString folder = PicturesFolder(line);
-    const auto image = ReadInputFile(line.positional(0));
+    const auto image = ReadImageInput(line.positional(0));
     const auto record = ScreenRecordIn(image, screen);
     if (!record) {
         throw EditorError(line.positional(0).toStdString() + ": the image ends before the " +
@@ -101,7 +101,7 @@ int RunRenderWorld(const QStringList& arguments) {
     const int scale = NumberArgument(line.value(QStringLiteral("scale")), QStringLiteral("--scale"),
                                      1, kMaxScale);
     const QString folder = PicturesFolder(line);
-    const ImageReport report = BuildImageReport(ReadInputFile(line.positional(0)), std::nullopt);
+    const ImageReport report = BuildImageReport(ReadImageInput(line.positional(0)), std::nullopt);
     RequireEveryRecord(line.positional(0), report);
     ScreenSprites sprites(folder);
     const auto layers = WorldLayers(report, sprites);

@@ -6,14 +6,6 @@
 #include "rom/RomImage.h"
 #include "settings/GameSettings.h"
 
-namespace {
-
-void EditImage(const QString& path, const std::function<void(RomImage&)>& edit) {
-    OnFile(path, [&] { EditImageFile(LocalPath(path), edit); });
-}
-
-} // namespace
-
 int RunSetStart(const QStringList& arguments) {
     CommandLine line(QStringLiteral("set-start"),
                      QStringLiteral("Save screen N as the screen the game starts on."));
@@ -24,7 +16,8 @@ int RunSetStart(const QStringList& arguments) {
         return 0;
     }
     const std::int32_t screen = ScreenArgument(line.positional(1), QStringLiteral("N"));
-    EditImage(line.positional(0), [&](RomImage& image) { WriteStartScreen(image, screen); });
+    EditImage(line.positional(0), "set-start " + std::to_string(screen),
+              [&](RomImage& image) { WriteStartScreen(image, screen); });
     return 0;
 }
 
@@ -41,7 +34,7 @@ int RunSetEnd(const QStringList& arguments) {
         return 0;
     }
     const std::int32_t screen = ScreenArgument(line.positional(1), QStringLiteral("N"));
-    EditImage(line.positional(0), [&](RomImage& image) {
+    EditImage(line.positional(0), "set-end " + std::to_string(screen), [&](RomImage& image) {
         // The record the editor's first load would remember from the image's own pointer.
         WriteEndScreen(image, screen, PreviousEndScreenRecord(image, 0));
     });
@@ -74,6 +67,7 @@ int RunSetEnding(const QStringList& arguments) {
                        "stored as a space\n");
         }
     }
-    EditImage(line.positional(0), [&](RomImage& image) { WriteEndingText(image, text); });
+    EditImage(line.positional(0), "set-ending",
+              [&](RomImage& image) { WriteEndingText(image, text); });
     return 0;
 }

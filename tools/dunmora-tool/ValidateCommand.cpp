@@ -40,7 +40,7 @@ int RunValidate(const QStringList& arguments) {
     const QString pictures = PicturesFolder(line);
     const QString imagePath = line.positional(0);
     const ImageReport report =
-        BuildImageReport(ReadInputFile(imagePath), std::filesystem::path(LocalPath(pictures)));
+        BuildImageReport(ReadImageInput(imagePath), std::filesystem::path(LocalPath(pictures)));
 
     const auto [findings, notes] = ChecklistOf(report);
 

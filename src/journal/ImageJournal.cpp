@@ -1,0 +1,361 @@
+#include "journal/ImageJournal.h"
+
+#include "journal/DurableWrites.h"
+#include "journal/JournalPlace.h"
+#include "rom/Crc32.h"
+#include "rom/EditorError.h"
+#include "rom/FileErrorText.h"
+#include "rom/WholeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Enough for the journal of the largest image the editor takes, written whole four times over.
+constexpr std::size_t kLargestJournal = 256 * 1024 * 1024;
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t end = line.find(' ');
+        words.push_back(line.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        line.remove_prefix(end + 1);
+    }
+    return words;
+}
+
+bool Number(std::string_view text, std::int64_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+bool HexBytes(std::string_view hex, std::string& bytes) {
+    if (hex.size() % 2 != 0) {
+        return false;
+    }
+    bytes.clear();
+    for (std::size_t at = 0; at < hex.size(); at += 2) {
+        unsigned value = 0;
+        const auto [end, error] = std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+        if (error != std::errc() || end != hex.data() + at + 2) {
+            return false;
+        }
+        bytes += static_cast<char>(value);
+    }
+    return true;
+}
+
+struct ParsedJournal {
+    std::string imagePath;
+    std::vector<JournalEntry> entries;
+    std::size_t validEnd = 0;
+    std::int64_t lastId = 0;
+};
+
+// Reads whole lines; the first line that is no part of the format ends the journal when nothing
+// whole follows it (a torn tail), and makes the journal damaged otherwise.
+class JournalParser {
+public:
+    explicit JournalParser(std::string_view text) : text_(text) {}
+
+    ParsedJournal parse() {
+        std::size_t at = 0;
+        int lineNumber = 0;
+        while (at < text_.size()) {
+            const std::size_t end = text_.find('\n', at);
+            ++lineNumber;
+            if (end == std::string_view::npos || !take(at, text_.substr(at, end - at))) {
+                if (laterWholeLine(at)) {
+                    throw EditorError("it is damaged at line " + std::to_string(lineNumber));
+                }
+                break;
+            }
+            at = end + 1;
+            if (!open_) {
+                parsed_.validEnd = at;
+            }
+        }
+        return std::move(parsed_);
+    }
+
+private:
+    bool take(std::size_t start, std::string_view line) {
+        if (start == 0) {
+            return line.substr(0, kJournalHeader.size()) == kJournalHeader &&
+                   UnescapeField(line.substr(kJournalHeader.size()), parsed_.imagePath);
+        }
+        const std::vector<std::string_view> words = Words(line);
+        if (words.empty()) {
+            return false;
+        }
+        if (words[0] == "entry" && !open_ && words.size() == 5) {
+            entryStart_ = start;
+            entry_ = JournalEntry{};
+            open_ = Number(words[1], entry_.id) && entry_.id > parsed_.lastId &&
+                    Number(words[2], entry_.time) &&
+                    UnescapeField(words[3], entry_.label.program) &&
+                    UnescapeField(words[4], entry_.label.description);
+            return open_;
+        }
+        if (words[0] == "run" && open_ && words.size() == 4) {
+            ChangedRun run;
+            return Number(words[1], run.offset) && HexBytes(words[2], run.before) &&
+                   HexBytes(words[3], run.after) && run.before.size() == run.after.size() &&
+                   !run.after.empty() && (entry_.runs.push_back(std::move(run)), true);
+        }
+        if (words[0] == "seal" && open_ && words.size() == 3) {
+            return seal(start, words);
+        }
+        if ((words[0] == "done" || words[0] == "void") && !open_ && words.size() == 2) {
+            std::int64_t id = 0;
+            if (!Number(words[1], id) || parsed_.entries.empty() ||
+                parsed_.entries.back().id != id) {
+                return false;
+            }
+            parsed_.entries.back().state = words[0] == "done" ? EntryState::Done : EntryState::Void;
+            return true;
+        }
+        return false;
+    }
+
+    bool seal(std::size_t start, const std::vector<std::string_view>& words) {
+        const std::string_view sealed = text_.substr(entryStart_, start - entryStart_);
+        char crc[16];
+        std::snprintf(crc, sizeof crc, "%08x",
+                      static_cast<unsigned>(Crc32(
+                          reinterpret_cast<const std::uint8_t*>(sealed.data()), sealed.size())));
+        std::int64_t id = 0;
+        if (!Number(words[1], id) || id != entry_.id || words[2] != crc) {
+            return false;
+        }
+        parsed_.lastId = entry_.id;
+        parsed_.entries.push_back(std::move(entry_));
+        open_ = false;
+        return true;
+    }
+
+    bool laterWholeLine(std::size_t from) const {
+        for (std::size_t at = text_.find('\n', from); at != std::string_view::npos;
+             at = text_.find('\n', at + 1)) {
+            const std::string_view rest = text_.substr(at + 1);
+            for (const std::string_view start : {"seal ", "done ", "void "}) {
+                if (rest.substr(0, start.size()) == start &&
+                    rest.find('\n') != std::string_view::npos) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    ParsedJournal parsed_;
+    JournalEntry entry_;
+    bool open_ = false;
+    std::size_t entryStart_ = 0;
+};
+
+void MakeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw EditorError(FileErrorText(errno));
+        }
+        if (slash == std::string::npos) {
+            return;
+        }
+    }
+}
+
+std::string HeaderLine(const std::string& imagePath) {
+    return std::string(kJournalHeader) + EscapedField(imagePath) + '\n';
+}
+
+std::string EntryText(const JournalEntry& entry) {
+    std::string text = SealedEntryText(entry);
+    if (entry.state != EntryState::Pending) {
+        text += StateLine(entry.id, entry.state);
+    }
+    return text;
+}
+
+ParsedJournal ParseFor(const std::string& text, const std::string& realImagePath) {
+    ParsedJournal parsed = JournalParser(text).parse();
+    if (parsed.validEnd > 0 && parsed.imagePath != realImagePath) {
+        throw EditorError("it belongs to another image, " + parsed.imagePath);
+    }
+    return parsed;
+}
+
+} // namespace
+
+ImageJournal::ImageJournal(const std::string& imagePath)
+    : realImagePath_(RealImagePath(imagePath)), folder_(JournalFolder()),
+      path_(folder_ + '/' + JournalFileName(realImagePath_)) {
+    try {
+        MakeFolders(folder_);
+        const std::string lockPath = path_.substr(0, path_.size() - 7) + "lock";
+        lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        struct stat status {};
+        if (fd_ < 0 || ::fstat(fd_, &status) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw EditorError("it is not a regular file");
+        }
+        ParsedJournal parsed = ParseFor(
+            ReadWholeDescriptor(fd_, kLargestJournal, "it is larger than 256 MiB"), realImagePath_);
+        entries_ = std::move(parsed.entries);
+        lastId_ = parsed.lastId;
+        size_ = static_cast<std::int64_t>(parsed.validEnd);
+        if (status.st_size != size_ && ::ftruncate(fd_, size_) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+    } catch (const EditorError& error) {
+        closeFiles();
+        fail(error.what());
+    }
+}
+
+ImageJournal::~ImageJournal() {
+    closeFiles();
+}
+
+void ImageJournal::closeFiles() noexcept {
+    for (int* fd : {&fd_, &lock_}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+std::vector<JournalEntry> ImageJournal::ReadEntries(const std::string& imagePath) {
+    const std::string real = RealImagePath(imagePath);
+    const std::string path = JournalFolder() + '/' + JournalFileName(real);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) {
+        return {};
+    }
+    try {
+        if (!S_ISREG(status.st_mode)) {
+            throw EditorError("it is not a regular file");
+        }
+        return ParseFor(ReadWholeFile(path, kLargestJournal, "it is larger than 256 MiB"), real)
+            .entries;
+    } catch (const EditorError& error) {
+        throw EditorError("The journal cannot be read: " + path + ": " + error.what());
+    }
+}
+
+const JournalEntry* ImageJournal::pending() const {
+    if (entries_.empty() || entries_.back().state != EntryState::Pending) {
+        return nullptr;
+    }
+    return &entries_.back();
+}
+
+void ImageJournal::fail(const std::string& reason) const {
+    throw EditorError("The journal cannot be written: " + path_ + ": " + reason);
+}
+
+std::int64_t ImageJournal::append(const JournalLabel& label, std::vector<ChangedRun> runs) {
+    JournalEntry entry;
+    entry.id = lastId_ + 1;
+    entry.time = static_cast<std::int64_t>(std::time(nullptr));
+    entry.label = label;
+    entry.runs = std::move(runs);
+    const std::string text = SealedEntryText(entry);
+    try {
+        if (size_ == 0) {
+            const std::string header = HeaderLine(realImagePath_);
+            WriteAllAt(fd_, header, 0);
+            size_ = static_cast<std::int64_t>(header.size());
+        }
+        if (static_cast<std::size_t>(size_) + text.size() > kJournalLimit && !entries_.empty()) {
+            compactWith(text);
+        } else {
+            WriteAllAt(fd_, text, size_);
+            FlushToDisk(fd_);
+            size_ += static_cast<std::int64_t>(text.size());
+        }
+    } catch (const EditorError& error) {
+        // A torn entry is dropped on the next open: the size stays what was whole.
+        fail(error.what());
+    }
+    lastId_ = entry.id;
+    entries_.push_back(std::move(entry));
+    return lastId_;
+}
+
+void ImageJournal::mark(std::int64_t id, EntryState state) {
+    const std::string line = StateLine(id, state);
+    try {
+        WriteAllAt(fd_, line, size_);
+        FlushToDisk(fd_);
+    } catch (const EditorError& error) {
+        fail(error.what());
+    }
+    size_ += static_cast<std::int64_t>(line.size());
+    entries_.back().state = state;
+}
+
+// The newest entries that fit beside the new one go into a new file, which takes the journal's
+// place only once it is on the disk: a crash leaves the old journal or the new one, never part.
+void ImageJournal::compactWith(const std::string& newEntry) {
+    std::size_t room = kJournalLimit - std::min(kJournalLimit, newEntry.size());
+    std::vector<std::string> kept;
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        std::string text = EntryText(*entry);
+        if (text.size() > room) {
+            break;
+        }
+        room -= text.size();
+        kept.push_back(std::move(text));
+    }
+    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(kept.size()));
+    std::string contents = HeaderLine(realImagePath_);
+    for (auto text = kept.rbegin(); text != kept.rend(); ++text) {
+        contents += *text;
+    }
+    contents += newEntry;
+    const std::string next = path_ + ".new";
+    const int fd = ::open(next.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw EditorError(FileErrorText(errno));
+    }
+    try {
+        WriteAllAt(fd, contents, 0);
+        FlushToDisk(fd);
+        if (::rename(next.c_str(), path_.c_str()) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+    } catch (const EditorError&) {
+        ::close(fd);
+        ::unlink(next.c_str());
+        throw;
+    }
+    ::close(fd_);
+    fd_ = fd;
+    size_ = static_cast<std::int64_t>(contents.size());
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}

@@ -1,0 +1,166 @@
+#include "journal/JournalEntry.h"
+
+#include "rom/Crc32.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+constexpr char kDigits[] = "0123456789abcdef";
+
+std::string HexBytes(std::string_view bytes) {
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        hex += kDigits[value >> 4];
+        hex += kDigits[value & 0x0F];
+    }
+    return hex;
+}
+
+int HexValue(char ch) {
+    if (ch >= '0' && ch <= '9') {
+        return ch - '0';
+    }
+    if (ch >= 'a' && ch <= 'f') {
+        return ch - 'a' + 10;
+    }
+    return -1;
+}
+
+bool Breaks(unsigned char byte) {
+    return byte <= 0x20 || byte >= 0x7F || byte == '%';
+}
+
+std::string TimeText(std::int64_t time, const char* format) {
+    const auto seconds = static_cast<std::time_t>(time);
+    std::tm utc{};
+    if (gmtime_r(&seconds, &utc) == nullptr) {
+        return std::to_string(time);
+    }
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, format, &utc);
+    return std::string(text, length);
+}
+
+} // namespace
+
+std::int64_t JournalEntry::bytesChanged() const {
+    std::int64_t count = 0;
+    for (const ChangedRun& run : runs) {
+        count += static_cast<std::int64_t>(run.after.size());
+    }
+    return count;
+}
+
+std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view after,
+                                    const std::vector<std::int32_t>& writeOrder) {
+    constexpr std::size_t kNeverWritten = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> firstWrite(before.size(), kNeverWritten);
+    for (std::size_t index = 0; index < writeOrder.size(); ++index) {
+        const auto offset = static_cast<std::size_t>(writeOrder[index]);
+        if (offset < firstWrite.size() && firstWrite[offset] == kNeverWritten) {
+            firstWrite[offset] = index;
+        }
+    }
+    struct Found {
+        std::size_t order;
+        ChangedRun run;
+    };
+    std::vector<Found> found;
+    for (std::size_t at = 0; at < before.size();) {
+        if (before[at] == after[at]) {
+            ++at;
+            continue;
+        }
+        Found run{kNeverWritten, {static_cast<std::int64_t>(at), {}, {}}};
+        for (; at < before.size() && before[at] != after[at]; ++at) {
+            run.order = std::min(run.order, firstWrite[at]);
+            run.run.before += before[at];
+            run.run.after += after[at];
+        }
+        found.push_back(std::move(run));
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& a, const Found& b) { return a.order < b.order; });
+    std::vector<ChangedRun> runs;
+    runs.reserve(found.size());
+    for (Found& run : found) {
+        runs.push_back(std::move(run.run));
+    }
+    return runs;
+}
+
+std::string EscapedField(std::string_view text) {
+    if (text.empty()) {
+        return "%";
+    }
+    std::string field;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (Breaks(byte)) {
+            field += '%';
+            field += static_cast<char>(std::toupper(kDigits[byte >> 4]));
+            field += static_cast<char>(std::toupper(kDigits[byte & 0x0F]));
+        } else {
+            field += ch;
+        }
+    }
+    return field;
+}
+
+bool UnescapeField(std::string_view field, std::string& text) {
+    text.clear();
+    if (field == "%") {
+        return true;
+    }
+    for (std::size_t at = 0; at < field.size(); ++at) {
+        if (field[at] != '%') {
+            text += field[at];
+            continue;
+        }
+        if (at + 2 >= field.size()) {
+            return false;
+        }
+        const int high = HexValue(static_cast<char>(std::tolower(field[at + 1])));
+        const int low = HexValue(static_cast<char>(std::tolower(field[at + 2])));
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        text += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return !field.empty();
+}
+
+std::string SealedEntryText(const JournalEntry& entry) {
+    std::string text = "entry " + std::to_string(entry.id) + ' ' + std::to_string(entry.time) +
+                       ' ' + EscapedField(entry.label.program) + ' ' +
+                       EscapedField(entry.label.description) + '\n';
+    for (const ChangedRun& run : entry.runs) {
+        text += "run " + std::to_string(run.offset) + ' ' + HexBytes(run.before) + ' ' +
+                HexBytes(run.after) + '\n';
+    }
+    const std::uint32_t crc =
+        Crc32(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    char seal[16];
+    std::snprintf(seal, sizeof seal, "%08x", static_cast<unsigned>(crc));
+    return text + "seal " + std::to_string(entry.id) + ' ' + seal + '\n';
+}
+
+std::string StateLine(std::int64_t id, EntryState state) {
+    return std::string(state == EntryState::Void ? "void " : "done ") + std::to_string(id) + '\n';
+}
+
+std::string EntryTimeText(std::int64_t time) {
+    return TimeText(time, "%Y-%m-%d %H:%M:%S UTC");
+}
+
+std::string EntryTimeIso(std::int64_t time) {
+    return TimeText(time, "%Y-%m-%dT%H:%M:%SZ");
+}
