@@ -298,6 +298,10 @@ screen will is refined. Continue?</source>
         <source> Open file Dunmora.nes</source>
         <translation> Откройте файл Dunmora.nes</translation>
     </message>
+    <message>
+        <source>The last write to this image was interrupted; it was finished from the journal: %1 (%2, %3).</source>
+        <translation>Последняя запись в этот образ была прервана; она завершена по журналу: %1 (%2, %3).</translation>
+    </message>
 </context>
 <context>
     <name>ScreenLoader</name>
@@ -421,6 +425,73 @@ screen will is refined. Continue?</source>
     <message>
         <source>Zoom %1%: wheel, Ctrl++ / Ctrl+- (or + / -), Ctrl+0 for full size. A click loads that screen; F2 brings this window back, Esc closes it.</source>
         <translation>Масштаб %1%: колесо, Ctrl++ / Ctrl+- (или + / -), Ctrl+0 — полный размер. Щелчок загружает экран; F2 возвращает это окно, Esc закрывает его.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>not written</source>
+        <translation>не записано</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>Restore to before this write</source>
+        <translation>Восстановить до этой записи</translation>
+    </message>
+    <message>
+        <source>History - the writes kept in the image&apos;s journal, F9 shows this window</source>
+        <translation>История - записи из журнала образа, F9 показывает это окно</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Байты</translation>
+    </message>
+    <message>
+        <source>What was written</source>
+        <translation>Что записано</translation>
+    </message>
+    <message>
+        <source>No image is open.</source>
+        <translation>Образ не открыт.</translation>
+    </message>
+    <message>
+        <source>No writes in the journal %1.</source>
+        <translation>В журнале %1 нет записей.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Bring the image back to how it was before write %1? That write and every later one are undone; the restore is kept in the journal and can be undone in turn.</source>
+        <translation>Вернуть образ к состоянию до записи %1? Эта запись и все последующие будут отменены; восстановление сохраняется в журнале, и его тоже можно отменить.</translation>
+    </message>
+    <message>
+        <source>The image no longer holds what the journal says was written from write %1 on, at offsets %2. Restore those bytes too?</source>
+        <translation>Образ уже не содержит того, что по журналу записано начиная с записи %1, по смещениям %2. Восстановить и эти байты?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n write(s) in the journal %1.</source>
+        <translation>
+            <numerusform>%n запись в журнале %1.</numerusform>
+            <numerusform>%n записи в журнале %1.</numerusform>
+            <numerusform>%n записей в журнале %1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

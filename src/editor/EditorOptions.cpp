@@ -97,6 +97,8 @@ QString EditorHelpText() {
                "temporary copy of the image that starts there; the image is not written.\n"
                "  F8                  Problems: what 'dunmora-tool validate' finds in the image; "
                "double-click or Enter loads a finding's screen.\n"
+               "  F9                  History: the writes kept in the image's journal; Restore "
+               "brings the image back to before one.\n"
                "  Ctrl+Z              Undo the last edit of the shown screen.\n"
                "  Ctrl+Shift+Z, Ctrl+Y  Redo.\n"
                "\n"

@@ -1,5 +1,6 @@
 #include "editor/MainWindow.h"
 
+#include "editor/HistoryWindow.h"
 #include "editor/MessageField.h"
 #include "editor/ProblemsWindow.h"
 #include "editor/RomOpener.h"
@@ -14,6 +15,7 @@
 #include "exchange/ExchangePanel.h"
 #include "objects/ObjectsPanel.h"
 #include "palettes/PalettePanel.h"
+#include "rom/RegionMap.h"
 #include "settings/EndScreenPanel.h"
 #include "settings/EndingTextPanel.h"
 #include "settings/StartScreenPanel.h"
@@ -104,6 +106,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     arrangeWindowOrder();
     addTestPlayAndProblems();
     addWorldOverview();
+    addJournalHistory();
     FormCreate();
     connectHistory();
 }
@@ -273,6 +276,32 @@ void MainWindow::addWorldOverview() {
         connect(button, &QAbstractButton::clicked, overview_.get(), &WorldOverview::refresh);
     }
     connect(overview_.get(), &WorldOverview::screenClicked, this, &MainWindow::loadScreen);
+}
+
+void MainWindow::addJournalHistory() {
+    journalHistory_ = new HistoryWindow(image_, context_.dialogs, this);
+    auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    f9->setContext(Qt::ApplicationShortcut);
+    connect(f9, &QShortcut::activated, this, [this] {
+        journalHistory_->show();
+        journalHistory_->raise();
+        journalHistory_->activateWindow();
+    });
+    connect(opener_.get(), &RomOpener::imageOpened, journalHistory_, &HistoryWindow::refresh);
+    QList<QPushButton*> saves{saver_->button()};
+    saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
+          << endingText_->imageButtons();
+    for (QPushButton* button : saves) {
+        connect(button, &QPushButton::clicked, journalHistory_, &HistoryWindow::refresh);
+    }
+    connect(journalHistory_, &HistoryWindow::imageRestored, this, [this] {
+        problems_->refresh();
+        if (document_.loadedRecord() != LoadedRecord::None) {
+            loadScreen(region::ScreenOfRecordOffset(document_.recordOffset()));
+        } else {
+            overview_->refresh();
+        }
+    });
 }
 
 void MainWindow::loadScreen(std::int32_t screen) {

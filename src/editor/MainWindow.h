@@ -21,6 +21,7 @@ class InfoBanner;
 class MessageField;
 class ObjectsPanel;
 class PalettePanel;
+class HistoryWindow;
 class ProblemsWindow;
 class QFrame;
 class RomOpener;
@@ -55,6 +56,8 @@ public:
     TestPlay& testPlay() const { return *testPlay_; }
     ProblemsWindow& problems() const { return *problems_; }
     WorldOverview& worldOverview() const { return *overview_; }
+    // F9: the writes kept in the open image's journal.
+    HistoryWindow& journalHistory() const { return *journalHistory_; }
     // As Open ROM with this file chosen: its checks, its messages and its first load.
     void openImage(const std::string& path);
 
@@ -84,6 +87,9 @@ private:
     // F2 opens the world overview; it follows every button of the panel and loads a screen
     // clicked in it as Reload screen does.
     void addWorldOverview();
+    // F9 opens the journal's history; it follows the saves, and a restore loads the shown
+    // screen again.
+    void addJournalHistory();
 
     // First, so that every panel builds its controls with the texts of the interface language.
     InterfaceLanguage language_;
@@ -114,4 +120,5 @@ private:
     bool centred_ = false;
     std::unique_ptr<TestPlay> testPlay_;
     ProblemsWindow* problems_ = nullptr;
+    HistoryWindow* journalHistory_ = nullptr;
 };

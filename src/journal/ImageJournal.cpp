@@ -247,7 +247,7 @@ void ImageJournal::closeFiles() noexcept {
 
 std::vector<JournalEntry> ImageJournal::ReadEntries(const std::string& imagePath) {
     const std::string real = RealImagePath(imagePath);
-    const std::string path = JournalFolder() + '/' + JournalFileName(real);
+    const std::string path = JournalPathOf(imagePath);
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) {
         return {};

@@ -58,3 +58,7 @@ std::string JournalFileName(const std::string& realPath) {
     std::snprintf(name, sizeof name, "%016llx.journal", static_cast<unsigned long long>(hash));
     return name;
 }
+
+std::string JournalPathOf(const std::string& imagePath) {
+    return JournalFolder() + '/' + JournalFileName(RealImagePath(imagePath));
+}

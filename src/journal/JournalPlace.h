@@ -3,6 +3,7 @@
 // finds the same journal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // $DUNMORA_JOURNAL_DIR, else $XDG_STATE_HOME/dunmora-editor, else
@@ -13,6 +14,9 @@ std::string JournalFolder();
 std::string RealImagePath(const std::string& imagePath);
 // "<16 hex digits of the real path's hash>.journal".
 std::string JournalFileName(const std::string& realPath);
+
+// The journal of the image at imagePath; EditorError as JournalFolder and RealImagePath.
+std::string JournalPathOf(const std::string& imagePath);
 
 // Past this size the oldest entries leave the journal when a new one comes; the newest entry
 // always stays, whatever its size.

@@ -263,6 +263,13 @@ void WriteThroughJournal(RomImage& image, const JournalLabel& label,
     JournaledEdit(image.path(), label, operation, image.observer(), Stopped::WritesWhatLanded);
 }
 
+std::vector<std::int64_t> RestoreConflicts(const std::string& path, std::int64_t id) {
+    FinishInterruptedWrite(path);
+    return PlanRestore(ImageJournal::ReadEntries(path), id,
+                       ReadWholeFile(path, kLargestImage, kTooLarge))
+        .mismatched;
+}
+
 bool RestoreImage(const std::string& path, std::int64_t id, bool force,
                   const std::string& program) {
     Descriptor image(OpenImageForEditing(path));

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class RomImage;
 
@@ -42,4 +43,6 @@ void WriteThroughJournal(RomImage& image, const JournalLabel& label,
 // Brings the image back to how it was before entry id, as a journaled write of its own labelled
 // "restore to before entry ID". Refused, naming the offsets, where the image no longer holds what
 // an entry from id on wrote, unless force. False when the image already is as it was.
+// The offsets RestoreImage would name in its refusal, without writing anything.
+std::vector<std::int64_t> RestoreConflicts(const std::string& path, std::int64_t id);
 bool RestoreImage(const std::string& path, std::int64_t id, bool force, const std::string& program);

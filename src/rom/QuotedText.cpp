@@ -12,8 +12,8 @@ constexpr unsigned char kC1Last = 0x9F;
 
 } // namespace
 
-std::string QuotedText(std::string_view text) {
-    std::string quoted = "\"";
+std::string EscapedText(std::string_view text) {
+    std::string quoted;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         char escape[8];
@@ -33,5 +33,9 @@ std::string QuotedText(std::string_view text) {
             quoted += static_cast<char>(byte);
         }
     }
-    return quoted + "\"";
+    return quoted;
+}
+
+std::string QuotedText(std::string_view text) {
+    return '"' + EscapedText(text) + '"';
 }

@@ -9,3 +9,5 @@
 #include <string_view>
 
 std::string QuotedText(std::string_view text);
+// As QuotedText, without the quotes: for a name of the user's own in a listing.
+std::string EscapedText(std::string_view text);

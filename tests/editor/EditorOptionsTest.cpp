@@ -33,7 +33,7 @@ TEST(EditorCommandLine, HelpAndAWrongOptionAreAnsweredWithoutADisplay) {
     const EditorRun help = RunEditor({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     for (const char* named : {"--emulator COMMAND", "--language CODE", "DUNMORA_EMULATOR", "en, ru",
-                              "F2", "F5", "F8", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+                              "F2", "F5", "F8", "F9", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
         EXPECT_TRUE(help.out.contains(QLatin1String(named))) << named;
     }
     const EditorRun wrong = RunEditor({QStringLiteral("--language"), QStringLiteral("xx")});

@@ -82,7 +82,9 @@ TEST_F(ImageFaultsTest, ASaveStoppedByAFullDiskIsFinishedWhenTheImageIsOpenedAga
     disk.free();
     openImage(image);
     ASSERT_EQ(dialogs_.messages.size(), 2);
-    EXPECT_TRUE(dialogs_.messages[1].contains(QStringLiteral("finished from the journal")));
+    EXPECT_TRUE(
+        dialogs_.messages[1].contains(QStringLiteral("screen %1 (dunmora-editor, ").arg(screen)))
+        << dialogs_.messages[1].toStdString();
     std::vector<std::uint8_t> saved = onDisk;
     saved[record] = 0x3C;
     saved[hole] = 0x3C;

@@ -24,3 +24,5 @@ int RunPlay(const QStringList& arguments);
 int RunMergeFile(const QStringList& arguments);
 int RunShowFile(const QStringList& arguments);
 int RunGitSetup(const QStringList& arguments);
+int RunHistory(const QStringList& arguments);
+int RunRestore(const QStringList& arguments);
