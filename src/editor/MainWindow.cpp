@@ -239,6 +239,16 @@ void MainWindow::arrangeWindowOrder() {
     }
 }
 
+namespace {
+
+void ShowAndRaise(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 // Keys of the whole application: a field's key-down check never sees them.
 void MainWindow::addTestPlayAndProblems() {
     testPlay_ = std::make_unique<TestPlay>(context_);
@@ -248,21 +258,21 @@ void MainWindow::addTestPlayAndProblems() {
     connect(play, &QShortcut::activated, this, guard_.wrap([this] { testPlay_->Play(); }));
     auto* problems = new QShortcut(QKeySequence(Qt::Key_F8), this);
     problems->setContext(Qt::ApplicationShortcut);
-    connect(problems, &QShortcut::activated, this, [this] {
-        problems_->show();
-        problems_->raise();
-        problems_->activateWindow();
-    });
+    connect(problems, &QShortcut::activated, this, [this] { ShowAndRaise(problems_); });
     connect(problems_, &ProblemsWindow::screenChosen, this, &MainWindow::loadScreen);
     // Every button that reads or writes the image ends with the image as it now stands; the
     // saves among them change what the report finds.
     connect(opener_.get(), &RomOpener::imageOpened, problems_, &ProblemsWindow::refresh);
+    for (QPushButton* button : imageWriteButtons()) {
+        connect(button, &QPushButton::clicked, problems_, &ProblemsWindow::refresh);
+    }
+}
+
+QList<QPushButton*> MainWindow::imageWriteButtons() const {
     QList<QPushButton*> saves{saver_->button()};
     saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
           << endingText_->imageButtons();
-    for (QPushButton* button : saves) {
-        connect(button, &QPushButton::clicked, problems_, &ProblemsWindow::refresh);
-    }
+    return saves;
 }
 
 void MainWindow::addWorldOverview() {
@@ -282,16 +292,9 @@ void MainWindow::addJournalHistory() {
     journalHistory_ = new HistoryWindow(image_, context_.dialogs, this);
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setContext(Qt::ApplicationShortcut);
-    connect(f9, &QShortcut::activated, this, [this] {
-        journalHistory_->show();
-        journalHistory_->raise();
-        journalHistory_->activateWindow();
-    });
+    connect(f9, &QShortcut::activated, this, [this] { ShowAndRaise(journalHistory_); });
     connect(opener_.get(), &RomOpener::imageOpened, journalHistory_, &HistoryWindow::refresh);
-    QList<QPushButton*> saves{saver_->button()};
-    saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
-          << endingText_->imageButtons();
-    for (QPushButton* button : saves) {
+    for (QPushButton* button : imageWriteButtons()) {
         connect(button, &QPushButton::clicked, journalHistory_, &HistoryWindow::refresh);
     }
     connect(journalHistory_, &HistoryWindow::imageRestored, this, [this] {

@@ -9,6 +9,7 @@
 #include "ui/InterfaceLanguage.h"
 #include "ui/PanelContext.h"
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -17,13 +18,14 @@ class AboutButton;
 class EndScreenPanel;
 class EndingTextPanel;
 class ExchangePanel;
+class HistoryWindow;
 class InfoBanner;
 class MessageField;
 class ObjectsPanel;
 class PalettePanel;
-class HistoryWindow;
 class ProblemsWindow;
 class QFrame;
+class QPushButton;
 class RomOpener;
 class ScreenLoader;
 class ScreenHistory;
@@ -82,6 +84,8 @@ private:
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
     void addTestPlayAndProblems();
+    // Every button that writes the image.
+    QList<QPushButton*> imageWriteButtons() const;
     // As typing the number and pressing Reload screen.
     void loadScreen(std::int32_t screen);
     // F2 opens the world overview; it follows every button of the panel and loads a screen

@@ -256,3 +256,12 @@ QString PicturesFolder(const CommandLine& line) {
     }
     return folder;
 }
+
+void PrintWrittenReport(const std::string& text) {
+    try {
+        PrintOut(text);
+    } catch (const EditorError& error) {
+        throw EditorError(std::string("the image was written, but its report was not: ") +
+                          error.what());
+    }
+}

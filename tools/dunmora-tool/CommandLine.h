@@ -110,6 +110,9 @@ auto OnFile(const QString& path, Operation operation) -> decltype(operation()) {
 // no report is cut short unnoticed. The program closes it last (CloseStandardOutput).
 void PrintOut(const std::string& text);
 void PrintError(const std::string& text);
+// The report of a command that has written the image: when it cannot be printed, the failure
+// says that the image was written, which status 1 alone would deny.
+void PrintWrittenReport(const std::string& text);
 // The exit status after standard output is closed: 1 with a message when the close fails.
 int CloseStandardOutput(int status);
 

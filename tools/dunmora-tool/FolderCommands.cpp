@@ -115,12 +115,6 @@ int RunImportAll(const QStringList& arguments) {
              ? "; screens without files stay as they were"
              : "") +
         "\n";
-    try {
-        PrintOut(report);
-    } catch (const EditorError& error) {
-        // Status 1 otherwise says that nothing was written, which is no longer so.
-        throw EditorError(std::string("the image was written, but its report was not: ") +
-                          error.what());
-    }
+    PrintWrittenReport(report);
     return 0;
 }

@@ -132,11 +132,6 @@ int RunRestore(const QStringList& arguments) {
         image.toStdString() + ": " +
         (changed ? "restored to how it was before entry " : "already as it was before entry ") +
         std::to_string(id) + (changed ? "\n" : "; nothing written\n");
-    try {
-        PrintOut(what);
-    } catch (const EditorError& error) {
-        throw EditorError(std::string("the image was written, but its report was not: ") +
-                          error.what());
-    }
+    PrintWrittenReport(what);
     return 0;
 }
