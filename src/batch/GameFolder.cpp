@@ -380,6 +380,23 @@ GameFolderExport GameFolderOf(const std::vector<std::uint8_t>& image) {
     return contents;
 }
 
+std::vector<std::string> FilesAnExportChanges(const std::string& folder,
+                                              const GameFolderExport& contents) {
+    std::vector<std::string> changed;
+    for (const FolderFile& file : contents.files) {
+        if (!SameBytesOnDisk(PathIn(folder, file.name), file.bytes)) {
+            changed.push_back(file.name);
+        }
+    }
+    for (const std::string& name : contents.absent) {
+        std::error_code error;
+        if (fs::symlink_status(PathIn(folder, name), error).type() != fs::file_type::not_found) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
 FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExport& contents) {
     // Every target is checked before the first is written, so a refusal leaves the folder whole.
     for (const FolderFile& file : contents.files) {

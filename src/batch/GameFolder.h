@@ -47,6 +47,11 @@ struct FolderWriteCount {
     int removed = 0;
 };
 
+// The files (names relative to the folder) that WriteGameFolder would write or remove: those
+// whose bytes differ from the file on disk, and the absent ones an earlier export left.
+std::vector<std::string> FilesAnExportChanges(const std::string& folder,
+                                              const GameFolderExport& contents);
+
 // Writes each file whole through OutputFile, and only when its bytes differ from the file on
 // disk, so that exporting twice touches nothing. Creates the folders it needs. EditorError with
 // the file's path in front of the reason.

@@ -230,4 +230,29 @@ TEST_F(GitTool, MergeFileStatuses) {
         RunTool({"merge-file", Arg(folder_.file("missing")), Arg(ours), Arg(theirs)}).exitCode, 2);
 }
 
+// A hand edit not yet committed is never overwritten by an export without --force.
+TEST_F(GitTool, ExportAllLeavesUncommittedEditsAloneUnlessForced) {
+    ASSERT_EQ(RunTool({"set-start", Arg(image_), "20"}).exitCode, 0);
+    replaceInSettings("start-screen 7", "start-screen 9");
+    const std::string edited = FileText(hack_ / "settings.txt");
+    const ToolResult refused = RunTool({"export-all", Arg(image_), Arg(hack_)}, environment_);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find((hack_ / "settings.txt").string() +
+                               ": has uncommitted changes, which the export would overwrite"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(FileText(hack_ / "settings.txt"), edited);
+
+    const ToolResult forced =
+        RunTool({"export-all", Arg(image_), Arg(hack_), "--force"}, environment_);
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_NE(FileText(hack_ / "settings.txt").find("start-screen 20"), std::string::npos);
+
+    // Committed, the edit is safe in git: the export goes ahead.
+    commitAll("start on 20");
+    ASSERT_EQ(RunTool({"set-start", Arg(image_), "21"}).exitCode, 0);
+    EXPECT_EQ(RunTool({"export-all", Arg(image_), Arg(hack_)}, environment_).exitCode, 0);
+    EXPECT_NE(FileText(hack_ / "settings.txt").find("start-screen 21"), std::string::npos);
+}
+
 } // namespace

@@ -1,8 +1,12 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "GitProcess.h"
 #include "batch/GameFolder.h"
 #include "batch/ImageFile.h"
 #include "rom/RomImage.h"
+
+#include <QDir>
+#include <optional>
 
 namespace {
 
@@ -34,6 +38,33 @@ std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
 
+// A file of the folder that git holds with changes not yet committed may be a hand edit, which
+// the export would replace without a trace.
+void RefuseToOverwriteHandEdits(const QString& folder, const GameFolderExport& contents) {
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        return;
+    }
+    const std::optional<QStringList> uncommitted = UncommittedFiles(folder);
+    if (!uncommitted) {
+        return;
+    }
+    int kept = 0;
+    for (const std::string& name : FilesAnExportChanges(LocalPath(folder), contents)) {
+        if (uncommitted->contains(QString::fromStdString(name))) {
+            PrintError(std::string(kToolName) +
+                       " export-all: " + dir.filePath(QString::fromStdString(name)).toStdString() +
+                       ": has uncommitted changes, which the export would overwrite\n");
+            ++kept;
+        }
+    }
+    if (kept > 0) {
+        throw EditorError(Plural(kept, "file") +
+                          " with uncommitted changes; nothing was written (commit or stash "
+                          "them, or export with --force)");
+    }
+}
+
 } // namespace
 
 int RunExportAll(const QStringList& arguments) {
@@ -47,12 +78,17 @@ int RunExportAll(const QStringList& arguments) {
     line.addPositional(QStringLiteral("IMAGE"), QStringLiteral("The cartridge image."));
     line.addPositional(QStringLiteral("DIR"),
                        QStringLiteral("The folder to write (created when missing)."));
+    line.addOption({QStringLiteral("force"),
+                    QStringLiteral("Overwrite files that have uncommitted changes in git too.")});
     if (!line.parse(arguments)) {
         return 0;
     }
     const QString imagePath = line.positional(0);
     const std::vector<std::uint8_t> image = ReadImageInput(imagePath);
     const GameFolderExport contents = OnFile(imagePath, [&] { return GameFolderOf(image); });
+    if (!line.isSet(QStringLiteral("force"))) {
+        RefuseToOverwriteHandEdits(line.positional(1), contents);
+    }
     const FolderWriteCount count = WriteGameFolder(LocalPath(line.positional(1)), contents);
     PrintOut(line.positional(1).toStdString() + ": " + Plural(count.written, "file") +
              " written, " + std::to_string(count.unchanged) + " unchanged" +

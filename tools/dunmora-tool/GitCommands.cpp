@@ -2,12 +2,12 @@
 // the one command that tells a work tree to use them.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "GitProcess.h"
 #include "batch/FolderFileMerge.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -24,26 +24,6 @@ QString ShellQuoted(const QString& text) {
     QString quoted = text;
     quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-// git's answer in the folder, without its line end; EditorError with git's own words otherwise.
-QString Git(const QString& folder, const QStringList& arguments) {
-    QProcess git;
-    git.setWorkingDirectory(folder);
-    git.start(QStringLiteral("git"), arguments);
-    if (!git.waitForStarted(-1)) {
-        throw EditorError("git cannot be started: " + git.errorString().toStdString());
-    }
-    git.waitForFinished(-1);
-    if (git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(git.readAllStandardError()).trimmed();
-        throw EditorError(folder.toStdString() + ": " +
-                          (said.contains(QLatin1String("not a git repository"))
-                               ? std::string("not in a git work tree")
-                               : "git " + arguments.join(QLatin1Char(' ')).toStdString() +
-                                     " failed: " + said.toStdString()));
-    }
-    return QString::fromLocal8Bit(git.readAllStandardOutput()).trimmed();
 }
 
 } // namespace
