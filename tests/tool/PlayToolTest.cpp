@@ -164,12 +164,13 @@ TEST_F(PlayTool, AStopSignalStopsTheEmulatorRemovesTheCopyAndEndsTheTool) {
     {
         std::ofstream script(waiting);
         script << "#!/bin/sh\n"
-               << "if [ -n \"$IGNORE_STOP\" ]; then trap '' TERM HUP; fi\n"
+               << "if [ -n \"$IGNORE_STOP\" ]; then trap '' TERM HUP INT; fi\n"
                << "echo $$ > '" << ready.string() << "'\n"
                << "exec tail -f /dev/null\n";
     }
     std::filesystem::permissions(waiting, std::filesystem::perms::owner_all);
-    for (const auto& [signal, ignoring] : {std::pair{SIGTERM, false}, std::pair{SIGHUP, true}}) {
+    for (const auto& [signal, ignoring] :
+         {std::pair{SIGTERM, false}, std::pair{SIGHUP, true}, std::pair{SIGINT, false}}) {
         SCOPED_TRACE(signal);
         ASSERT_EQ(mkfifo(ready.c_str(), 0600), 0);
         auto environment = this->environment();

@@ -32,22 +32,17 @@ QStringList EmulatorCommand(const CommandLine& line) {
     return parts;
 }
 
-// Ctrl+C in the terminal reaches the emulator too; the tool outlives it, as a shell running a
+// Ctrl+\ in the terminal reaches the emulator too; the tool outlives it, as a shell running a
 // command does, so that the copy is still removed. Ignored only once the emulator runs: an
 // ignored signal stays ignored across exec.
-class IgnoreInterrupts {
+class IgnoreQuit {
 public:
-    IgnoreInterrupts()
-        : interrupt_(std::signal(SIGINT, SIG_IGN)), quit_(std::signal(SIGQUIT, SIG_IGN)) {}
-    ~IgnoreInterrupts() {
-        std::signal(SIGINT, interrupt_);
-        std::signal(SIGQUIT, quit_);
-    }
-    IgnoreInterrupts(const IgnoreInterrupts&) = delete;
-    IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
+    IgnoreQuit() : quit_(std::signal(SIGQUIT, SIG_IGN)) {}
+    ~IgnoreQuit() { std::signal(SIGQUIT, quit_); }
+    IgnoreQuit(const IgnoreQuit&) = delete;
+    IgnoreQuit& operator=(const IgnoreQuit&) = delete;
 
 private:
-    void (*interrupt_)(int);
     void (*quit_)(int);
 };
 
@@ -66,7 +61,8 @@ void ForwardStop(int signal) {
     errno = savedErrno;
 }
 
-// SIGTERM and SIGHUP (a logout, a closed terminal) stop the emulator too, and the tool waits for
+// SIGTERM, SIGHUP (a logout, a closed terminal) and SIGINT (Ctrl+C, which in a terminal reaches
+// the emulator as well, or sent to the tool alone) stop the emulator too, and the tool waits for
 // it, so that neither an orphaned emulator nor the copy outlives the tool. Handlers, unlike
 // ignored signals, fall back to the default at exec, so the emulator starts with the default.
 class StopSignals {
@@ -81,10 +77,12 @@ public:
         action.sa_flags = SA_RESTART;
         sigaction(SIGTERM, &action, &term_);
         sigaction(SIGHUP, &action, &hangUp_);
+        sigaction(SIGINT, &action, &interrupt_);
     }
     ~StopSignals() {
         sigaction(SIGTERM, &term_, nullptr);
         sigaction(SIGHUP, &hangUp_, nullptr);
+        sigaction(SIGINT, &interrupt_, nullptr);
         gEmulatorPid = 0;
         close(gStopPipe[0]);
         close(gStopPipe[1]);
@@ -99,6 +97,7 @@ public:
 private:
     struct sigaction term_ {};
     struct sigaction hangUp_ {};
+    struct sigaction interrupt_ {};
 };
 
 // Dies of the signal, with its default action, so that whoever started the tool sees it.
@@ -118,7 +117,7 @@ int RunEmulator(const QStringList& command, const StopSignals& stop) {
                           "\": " + emulator.errorString().toStdString());
     }
     gEmulatorPid = static_cast<std::sig_atomic_t>(emulator.processId());
-    const IgnoreInterrupts interrupts;
+    const IgnoreQuit quit;
 
     QEventLoop loop;
     QObject::connect(&emulator, &QProcess::finished, &loop, &QEventLoop::quit);
