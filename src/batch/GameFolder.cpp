@@ -82,19 +82,21 @@ std::optional<std::int32_t> ExportableEndScreen(const std::vector<std::uint8_t>&
     return end.screen;
 }
 
+// With problems, adds the problem under imageName; without, throws the reason alone, for a
+// caller that names the image itself.
 void RequireWholeImage(const std::vector<std::uint8_t>& image, const std::string& imageName,
                        std::vector<std::string>* problems) {
     if (image.size() >= static_cast<std::size_t>(region::kMinimumImageSize)) {
         return;
     }
-    const std::string problem = imageName + ": the image is " + std::to_string(image.size()) +
-                                " bytes long and ends before the ending text (bytes " +
-                                std::to_string(region::kEndingText) + ".." +
-                                std::to_string(region::kMinimumImageSize - 1) + ")";
+    const std::string reason = "the image is " + std::to_string(image.size()) +
+                               " bytes long and ends before the ending text (bytes " +
+                               std::to_string(region::kEndingText) + ".." +
+                               std::to_string(region::kMinimumImageSize - 1) + ")";
     if (!problems) {
-        throw EditorError(problem);
+        throw EditorError(reason);
     }
-    problems->push_back(problem);
+    problems->push_back(imageName + ": " + reason);
 }
 
 bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
@@ -355,7 +357,7 @@ std::string ScreenTpieFileName(std::int32_t screen) {
 }
 
 GameFolderExport GameFolderOf(const std::vector<std::uint8_t>& image) {
-    RequireWholeImage(image, "the image", nullptr);
+    RequireWholeImage(image, {}, nullptr);
     FolderSettings settings;
     settings.startByte = image[region::kStartScreen];
     settings.endScreen = ExportableEndScreen(image);

@@ -2,6 +2,7 @@
 #include "TempImage.h"
 #include "ToolProcess.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +22,11 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndChangeNothing) {
         {"info", image, "--no-such-option"},
         {"export-map", image, "129", Arg(folder.file("s.map"))},
         {"set-start", image, "abc"},
+        // Numbers are plain digits, as in settings.txt.
+        {"set-start", image, "+3"},
+        {"set-start", image, " 3"},
+        {"set-start", image, "0x3"},
+        {"info", image, "--screen", "5 "},
         {"set-end", image, "0"},
         {"set-ending", image, QString(117, QLatin1Char('A'))},
         {"render", image, "5", out, "--scale", "0"},
@@ -85,6 +91,15 @@ TEST(ToolUsage, MessagesSayWhatIsWrongAndHowToMendIt) {
         {{"info", image, image}, 2, "info expects IMAGE, but 2 arguments were given"},
         {{"info", aFolder}, 1, aFolder.toStdString() + ": is a folder, not a file"},
         {{"set-start", aFolder, "5"}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"import-all", image, aFolder},
+         2,
+         aFolder.toStdString() +
+             ": is a folder where the image should stand; import-all takes DIR IMAGE, the "
+             "folder first"},
+        {{"export-all", aFolder, image},
+         2,
+         ": is a folder where the image should stand; export-all takes IMAGE DIR, the image "
+         "first"},
         {{"ips", "apply", ips, image, out},
          1,
          ips.toStdString() +
@@ -136,6 +151,34 @@ TEST(ToolUsage, EveryCommandHasHelp) {
     const auto version = RunTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("dunmora-tool ", 0), 0u);
+}
+
+// File names are bytes: the tool is handed names that are no UTF-8, or that begin with a
+// character of the private use area, by a shell, and writes and reads exactly those names.
+TEST(ToolUsage, FileNamesAreTheirBytes) {
+    TempFolder folder;
+    demo::WriteDemoImage(folder.file("demo.nes").string());
+    demo::WriteDemoImage(folder.file("img_\xe9.nes").string());
+    demo::WriteDemoImage(folder
+                             .file("\xee\x80\x80"
+                                   "a.nes")
+                             .string());
+    const auto run = [&](const QString& command) {
+        QProcess shell;
+        shell.setWorkingDirectory(Arg(folder.path()));
+        shell.start("/bin/sh", {"-c", command, "sh", DUNMORA_TOOL_PATH});
+        shell.waitForFinished(-1);
+        return shell.exitCode();
+    };
+    EXPECT_EQ(run(R"sh("$1" export-all demo.nes "$(printf 'hack_\377\376')")sh"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("hack_\xff\xfe")));
+    EXPECT_EQ(run(R"sh("$1" info "$(printf 'img_\351.nes')" > /dev/null)sh"), 0);
+    EXPECT_EQ(run(R"sh("$1" set-start "$(printf '\356\200\200a.nes')" 12)sh"), 0);
+    EXPECT_EQ(run(R"sh("$1" set-start demo.nes 12)sh"), 0);
+    EXPECT_EQ(ReadFileBytes(folder.file("\xee\x80\x80"
+                                        "a.nes")),
+              ReadFileBytes(folder.file("demo.nes")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("a.nes")));
 }
 
 } // namespace

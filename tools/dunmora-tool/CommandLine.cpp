@@ -4,14 +4,18 @@
 #include "exchange/ExchangeFile.h"
 #include "journal/JournaledWrite.h"
 #include "rom/FileErrorText.h"
+#include "rom/QuotedText.h"
 #include "rom/RegionMap.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -20,8 +24,9 @@ const QRegularExpression& NegativeNumber() {
     return pattern;
 }
 
-// Stands before a negative number while the parser runs, so that it is taken as an argument.
-constexpr QChar kNegativeMark = u'\uE000';
+// Stands before a negative number while the parser runs, so that it is taken as an argument. A
+// lone surrogate below the escaped bytes of ArgumentText: no argument can hold it.
+constexpr QChar kNegativeMark(static_cast<char16_t>(0xDC00));
 
 std::string ArgumentCount(qsizetype count) {
     return std::to_string(count) + (count == 1 ? " argument was" : " arguments were");
@@ -114,9 +119,20 @@ QString CommandLine::positional(int index) const {
     return positionals_.at(index);
 }
 
+namespace {
+
+// Digits with an optional minus, as settings.txt writes numbers: no plus, blank or other base.
+bool PlainNumber(const QString& text) {
+    const QStringView digits = text.startsWith(u'-') ? QStringView(text).mid(1) : text;
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                            [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+} // namespace
+
 int NumberArgument(const QString& text, const QString& what, int low, int high) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
+    bool ok = PlainNumber(text);
+    const int value = ok ? text.toInt(&ok) : 0;
     if (!ok || value < low || value > high) {
         throw UsageError(what.toStdString() + " must be a whole number from " +
                          std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
@@ -126,8 +142,8 @@ int NumberArgument(const QString& text, const QString& what, int low, int high) 
 }
 
 std::int32_t ScreenArgument(const QString& text, const QString& what) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
+    bool ok = PlainNumber(text);
+    const int value = ok ? text.toInt(&ok) : 0;
     if (!ok || value < 1 || value > region::kScreenCount) {
         throw UsageError(what.toStdString() + ": the screen must be a whole number from 1 to " +
                          std::to_string(region::kScreenCount) + ", not \"" + text.toStdString() +
@@ -140,15 +156,78 @@ QString ScreenRangeText() {
     return QStringLiteral("1..%1").arg(region::kScreenCount);
 }
 
+// A byte that is no part of valid UTF-8 stands as the lone low surrogate U+DC00 + byte, which
+// valid UTF-8 never yields, so every name comes back as the bytes it was given.
+constexpr char16_t kEscapedByte = 0xDC00;
+
+// The length of the valid UTF-8 sequence at the start of bytes, 0 for none.
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
+    const unsigned char second = byte(1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+        return 0;
+    }
+    return length;
+}
+
+QString ArgumentText(const char* bytes) {
+    QString text;
+    for (std::string_view rest(bytes); !rest.empty();) {
+        const std::size_t length = Utf8SequenceLength(rest);
+        if (length == 0) {
+            text +=
+                QChar(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(rest[0])));
+            rest.remove_prefix(1);
+        } else {
+            text += QString::fromUtf8(rest.data(), static_cast<qsizetype>(length));
+            rest.remove_prefix(length);
+        }
+    }
+    return text;
+}
+
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    std::string bytes;
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        const char16_t unit = path[at].unicode();
+        const bool escaped = unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF &&
+                             (at == 0 || !path[at - 1].isHighSurrogate());
+        if (escaped) {
+            bytes += static_cast<char>(unit - kEscapedByte);
+            continue;
+        }
+        const qsizetype length = path[at].isHighSurrogate() && at + 1 < path.size() ? 2 : 1;
+        bytes += path.mid(at, length).toUtf8().toStdString();
+        at += length - 1;
+    }
+    return bytes;
+}
+
+std::string ShownPath(const QString& path) {
+    return EscapedText(LocalPath(path));
 }
 
 std::string FileFailure(const QString& path, const std::string& reason) {
-    if (QFileInfo(path).isDir()) {
-        return path.toStdString() + ": is a folder, not a file";
+    std::error_code error;
+    if (std::filesystem::is_directory(LocalPath(path), error)) {
+        return ShownPath(path) + ": is a folder, not a file";
     }
-    return path.toStdString() + ": " + reason;
+    return ShownPath(path) + ": " + reason;
 }
 
 std::vector<std::uint8_t> ReadInputFile(const QString& path) {
@@ -159,7 +238,7 @@ void FinishImageWrite(const QString& path) {
     const std::optional<JournalEntry> finished =
         OnFile(path, [&] { return FinishInterruptedWrite(LocalPath(path)); });
     if (finished) {
-        PrintError(std::string(kToolName) + ": " + path.toStdString() + ": " +
+        PrintError(std::string(kToolName) + ": " + ShownPath(path) + ": " +
                    FinishedWriteText(*finished) + "\n");
     }
 }

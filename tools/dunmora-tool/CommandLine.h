@@ -71,7 +71,12 @@ QString ScreenRangeText();
 // A whole number within [low, high]; UsageError otherwise.
 int NumberArgument(const QString& text, const QString& what, int low, int high);
 
+// A command-line argument as the tool's text, and a path of that text back as the bytes the
+// system was given: names that are not UTF-8, or that start with any character, stay as they are.
+QString ArgumentText(const char* bytes);
 std::string LocalPath(const QString& path);
+// A path for a message: its bytes, with control characters escaped.
+std::string ShownPath(const QString& path);
 // The file's bytes; EditorError with the file's name in front of the reason.
 std::vector<std::uint8_t> ReadInputFile(const QString& path);
 // An image named on the command line: a write to it that was interrupted is finished from its

@@ -33,7 +33,7 @@ std::optional<ScreenTarget> ParseScreenCommand(const QString& command, const QSt
 ScreenRecord RecordOf(const std::vector<std::uint8_t>& image, const ScreenTarget& target) {
     const auto record = ScreenRecordIn(image, target.screen);
     if (!record) {
-        throw EditorError(target.imagePath.toStdString() + ": the image is " +
+        throw EditorError(ShownPath(target.imagePath) + ": the image is " +
                           std::to_string(image.size()) + " bytes long and ends before the record " +
                           "of screen " + std::to_string(target.screen));
     }
@@ -51,7 +51,7 @@ int Import(const char* command, const ScreenTarget& target,
     const std::vector<std::uint8_t> image = ReadImageToEdit(target.imagePath);
     const ScreenRecord current = RecordOf(image, target);
     if (HoldsEndScreenRoutine(current)) {
-        throw EditorError(target.imagePath.toStdString() + ": screen " +
+        throw EditorError(ShownPath(target.imagePath) + ": screen " +
                           std::to_string(target.screen) +
                           " holds the end-screen routine, which an import would overwrite; "
                           "move the end screen first (set-end)");
@@ -59,7 +59,7 @@ int Import(const char* command, const ScreenTarget& target,
     const std::string file = ReadImportFile(target.filePath);
     const ScreenRecord record = OnFile(target.filePath, [&] { return convert(current, file); });
     EditImage(target.imagePath,
-              std::string(command) + " of " + target.filePath.toStdString() + " into screen " +
+              std::string(command) + " of " + LocalPath(target.filePath) + " into screen " +
                   std::to_string(target.screen),
               [&](RomImage& rom) {
                   WriteScreenRecord(rom, region::ScreenRecordOffset(target.screen), record);

@@ -6,6 +6,7 @@
 #include "rom/RomImage.h"
 
 #include <QDir>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -36,6 +37,16 @@ const char* const kSettingsSyntax =
 
 std::string Plural(int count, const std::string& word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+// The two commands take the image and the folder in opposite orders; a folder where the image
+// stands is most likely that mix-up, which a usage error says.
+void RefuseFolderAsImage(const QString& command, const QString& image, const char* order) {
+    std::error_code error;
+    if (std::filesystem::is_directory(LocalPath(image), error)) {
+        throw UsageError(ShownPath(image) + ": is a folder where the image should stand; " +
+                         command.toStdString() + " takes " + order);
+    }
 }
 
 // A file of the folder that git holds with changes not yet committed may be a hand edit, which
@@ -84,14 +95,15 @@ int RunExportAll(const QStringList& arguments) {
         return 0;
     }
     const QString imagePath = line.positional(0);
+    RefuseFolderAsImage(QStringLiteral("export-all"), imagePath, "IMAGE DIR, the image first");
     const std::vector<std::uint8_t> image = ReadImageInput(imagePath);
     const GameFolderExport contents = OnFile(imagePath, [&] { return GameFolderOf(image); });
     if (!line.isSet(QStringLiteral("force"))) {
         RefuseToOverwriteHandEdits(line.positional(1), contents);
     }
     const FolderWriteCount count = WriteGameFolder(LocalPath(line.positional(1)), contents);
-    PrintOut(line.positional(1).toStdString() + ": " + Plural(count.written, "file") +
-             " written, " + std::to_string(count.unchanged) + " unchanged" +
+    PrintOut(ShownPath(line.positional(1)) + ": " + Plural(count.written, "file") + " written, " +
+             std::to_string(count.unchanged) + " unchanged" +
              (count.removed > 0 ? ", " + std::to_string(count.removed) + " removed" : "") + "\n");
     return 0;
 }
@@ -123,6 +135,7 @@ int RunImportAll(const QStringList& arguments) {
     }
     const QString folderPath = line.positional(0);
     const QString imagePath = line.positional(1);
+    RefuseFolderAsImage(QStringLiteral("import-all"), imagePath, "DIR IMAGE, the folder first");
     GameFolderImport folder = ReadGameFolder(LocalPath(folderPath));
     const std::vector<std::uint8_t> image = ReadImageToEdit(imagePath);
     for (std::string& problem : ImageProblems(folder, image, imagePath.toStdString())) {
@@ -140,13 +153,13 @@ int RunImportAll(const QStringList& arguments) {
                              (folder.settings->endScreen ? ", the end screen" : "") +
                              ", the start screen and the ending text";
     if (line.isSet(QStringLiteral("check"))) {
-        PrintOut(folderPath.toStdString() + ": no problems; import-all would write " + what + "\n");
+        PrintOut(ShownPath(folderPath) + ": no problems; import-all would write " + what + "\n");
         return 0;
     }
-    EditImage(imagePath, "import-all of " + folderPath.toStdString(),
+    EditImage(imagePath, "import-all of " + LocalPath(folderPath),
               [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
     const std::string report =
-        imagePath.toStdString() + ": wrote " + what +
+        ShownPath(imagePath) + ": wrote " + what +
         (screens < region::kScreenCount - (folder.settings->endScreen ? 1 : 0)
              ? "; screens without files stay as they were"
              : "") +

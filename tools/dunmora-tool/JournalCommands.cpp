@@ -100,7 +100,7 @@ int RunHistory(const QStringList& arguments) {
     if (line.isSet(QStringLiteral("json"))) {
         PrintOut(QJsonDocument(HistoryJson(journal, entries)).toJson().toStdString());
     } else {
-        PrintOut(HistoryText(image.toStdString(), journal, entries));
+        PrintOut(HistoryText(ShownPath(image), journal, entries));
     }
     return 0;
 }
@@ -129,7 +129,7 @@ int RunRestore(const QStringList& arguments) {
         return RestoreImage(LocalPath(image), id, line.isSet(QStringLiteral("force")), kToolName);
     });
     const std::string what =
-        image.toStdString() + ": " +
+        ShownPath(image) + ": " +
         (changed ? "restored to how it was before entry " : "already as it was before entry ") +
         std::to_string(id) + (changed ? "\n" : "; nothing written\n");
     PrintWrittenReport(what);

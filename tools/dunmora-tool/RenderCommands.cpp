@@ -39,7 +39,7 @@ void WarnOfBrokenPictures(const char* command, const ScreenSprites& sprites) {
 void RequireEveryRecord(const QString& imagePath, const ImageReport& report) {
     for (const ScreenReport& screen : report.screens) {
         if (!screen.record) {
-            throw EditorError(imagePath.toStdString() + ": the image is " +
+            throw EditorError(ShownPath(imagePath) + ": the image is " +
                               std::to_string(report.imageSize) +
                               " bytes long and ends before the record of screen " +
                               std::to_string(screen.number));

@@ -63,7 +63,7 @@ int RunValidate(const QStringList& arguments) {
     } else {
         // "clean" only when everything was looked at: a run without pictures must not read as
         // one that found every tile in order.
-        std::string text = imagePath.toStdString() + ": ";
+        std::string text = ShownPath(imagePath) + ": ";
         if (findings.empty()) {
             text += notes.empty() ? "clean\n" : "no findings, but not everything was checked\n";
         } else {

@@ -126,8 +126,11 @@ int RunTool(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QString::fromLatin1(kToolName));
     QCoreApplication::setApplicationVersion(QStringLiteral(DUNMORA_TOOL_VERSION));
 
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // Not QCoreApplication::arguments(): it replaces bytes that are no UTF-8 in a file's name.
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments << ArgumentText(argv[index]);
+    }
     if (!command) {
         if (arguments.isEmpty()) {
             return UsageFailure("no command given", nullptr);
