@@ -216,7 +216,12 @@ private:
             return std::nullopt;
         }
         try {
-            return ReadExchangeFile(PathIn(folder_, name));
+            std::string bytes = ReadExchangeFile(PathIn(folder_, name));
+            if (const std::string utf16 = Utf16Problem(bytes); !utf16.empty()) {
+                problem(name, utf16);
+                return std::nullopt;
+            }
+            return bytes;
         } catch (const EditorError& error) {
             problem(name, error.what());
             return std::nullopt;
@@ -299,11 +304,8 @@ private:
                 }
                 result_.maps[index] = *bytes;
             } else {
-                if (const int lines = static_cast<int>(ReadAllLines(*bytes).size());
-                    lines < static_cast<int>(kTpieLineCount)) {
-                    problem(name, "the file is cut short after line " + std::to_string(lines) +
-                                      "; a T/P/I/E file has " + std::to_string(kTpieLineCount) +
-                                      " lines");
+                if (const std::string cut = TpieCutShortProblem(*bytes); !cut.empty()) {
+                    problem(name, cut);
                     return;
                 }
                 ImportScreenTpie(ScreenRecord{}, *bytes);

@@ -2,6 +2,7 @@
 
 #include "exchange/MapFile.h"
 #include "exchange/MapTable.h"
+#include "exchange/TextLines.h"
 #include "exchange/Utf8Text.h"
 #include "objects/PlaceRule.h"
 #include "rom/DecimalText.h"
@@ -76,15 +77,35 @@ std::string ExportScreenMap(const ScreenRecord& record) {
 }
 
 ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes) {
+    if (const std::string utf16 = Utf16Problem(fileBytes); !utf16.empty()) {
+        throw EditorError("Map file: " + utf16);
+    }
+    TextLineReader counts(fileBytes);
+    for (const char* count : {"column count", "row count"}) {
+        try {
+            counts.ReadInteger();
+        } catch (const EditorError&) {
+            throw EditorError("Map file line " + std::to_string(counts.line()) + " (the " + count +
+                              ") is no whole number");
+        }
+    }
     const MapTable table = ReadMapTable(fileBytes);
+    const auto lines = static_cast<std::int64_t>(ReadAllLines(fileBytes).size());
     ScreenRecord record = current;
     for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
          ++column) {
         const std::string text = table.cell(column, 0);
         const auto code = ByteOfHexText(text);
+        // Two count lines come first, then each column's rows.
+        const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
+        if (line > lines) {
+            throw EditorError(lines == 0
+                                  ? std::string("Map file is empty")
+                                  : "Map file is cut short after line " + std::to_string(lines) +
+                                        ": cell " + std::to_string(column + 1) + " would be line " +
+                                        std::to_string(line));
+        }
         if (!code) {
-            // Two count lines come first, then each column's rows.
-            const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
             throw EditorError("Map file line " + std::to_string(line) + " (cell " +
                               std::to_string(column + 1) + ") holds " + QuotedText(text) +
                               ", which is no tile code (hex text of 0..FF)");

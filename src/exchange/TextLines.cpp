@@ -56,6 +56,16 @@ std::int32_t TextLineReader::ReadInteger() {
     return value;
 }
 
+std::size_t TextLineReader::line() const {
+    std::size_t line = 1;
+    const std::string_view read = bytes_.substr(0, position_);
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        const bool crLf = read[at] == '\r' && at + 1 < read.size() && read[at + 1] == '\n';
+        line += (read[at] == '\n' || (read[at] == '\r' && !crLf)) ? 1 : 0;
+    }
+    return line;
+}
+
 std::size_t TextLineReader::lineEnd() const {
     return std::min(bytes_.find_first_of(kLineEnds, position_), bytes_.size());
 }
@@ -71,6 +81,12 @@ void TextLineReader::passLineEnd(std::size_t end) {
 
 void TextLineReader::skipRestOfLine() {
     passLineEnd(lineEnd());
+}
+
+std::string Utf16Problem(std::string_view bytes) {
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" ||
+                       bytes.find('\0') != std::string_view::npos;
+    return utf16 ? "UTF-16 is not read: save as UTF-8" : "";
 }
 
 void AppendLine(std::string& text, std::string_view value) {

@@ -24,6 +24,8 @@ public:
     std::int32_t ReadInteger();
     // Whether every line has been read.
     bool AtEnd() const { return position_ >= bytes_.size(); }
+    // The number of the line the reader stands in, from 1; after a number that failed, its line.
+    std::size_t line() const;
 
 private:
     // Where the current line's characters stop: its CR or LF, or the end of the file.
@@ -35,6 +37,11 @@ private:
     std::string_view bytes_;
     std::size_t position_ = 0;
 };
+
+// "UTF-16 is not read: save as UTF-8" for text saved as UTF-16 (a byte-order mark of UTF-16, or
+// a NUL byte, which no text of the formats holds), which the reader would cut at its first NUL;
+// empty otherwise.
+std::string Utf16Problem(std::string_view bytes);
 
 // Every line of the file, as the reader reads them.
 std::vector<std::string> ReadAllLines(std::string_view bytes);

@@ -18,3 +18,12 @@ std::string WriteTpieFile(const TpieLines& lines) {
     }
     return text;
 }
+
+std::string TpieCutShortProblem(std::string_view bytes) {
+    const std::size_t lines = ReadAllLines(bytes).size();
+    if (lines >= kTpieLineCount) {
+        return {};
+    }
+    return "the file is cut short after line " + std::to_string(lines) + "; a T/P/I/E file has " +
+           std::to_string(kTpieLineCount) + " lines";
+}

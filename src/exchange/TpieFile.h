@@ -27,6 +27,10 @@ enum TpieLine : std::size_t {
 
 using TpieLines = std::array<std::string, kTpieLineCount>;
 
+// "the file is cut short after line N; a T/P/I/E file has 13 lines" for a file of fewer lines,
+// which the window takes (the missing fields empty) and the tool refuses; empty otherwise.
+std::string TpieCutShortProblem(std::string_view bytes);
+
 // A line missing at the end of the file reads as empty; blanks are kept, trailing ones too.
 TpieLines ReadTpieFile(std::string_view bytes);
 std::string WriteTpieFile(const TpieLines& lines);

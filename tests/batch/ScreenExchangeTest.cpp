@@ -66,7 +66,7 @@ TEST(ScreenExchange, MapCellsThatNameNoTileAreRefused) {
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenMap(current, Lines({"2", "1", "1"}));
               }),
-              "Map file line 4 (cell 2) holds \"\", which is no tile code (hex text of 0..FF)");
+              "Map file is cut short after line 3: cell 2 would be line 4");
     EXPECT_EQ(ErrorOf([&] {
                   ImportScreenMap(current, Lines({"1", "1", "100"}));
               }),
@@ -76,7 +76,8 @@ TEST(ScreenExchange, MapCellsThatNameNoTileAreRefused) {
               }),
               "Map file line 6 (cell 2) holds \"-1\", which is no tile code (hex text of 0..FF)")
         << "column 2 starts after column 1's three rows";
-    EXPECT_EQ(ErrorOf([&] { ImportScreenMap(current, Lines({"x"})); }), "Invalid numeric input");
+    EXPECT_EQ(ErrorOf([&] { ImportScreenMap(current, Lines({"x"})); }),
+              "Map file line 1 (the column count) is no whole number");
 }
 
 TEST(ScreenExchange, TpieFieldsConvertAsSaveScreenConvertsThem) {

@@ -123,7 +123,19 @@ TEST_F(ExchangeTool, BadFilesChangeNothing) {
         {"import-map", "48\r\n1\r\nZZ\r\n", "Map file line 3 (cell 1) holds \"ZZ\""},
         {"import-map", "48\r\n1\r\n1\r\n100\r\n",
          "Map file line 4 (cell 2) holds \"100\", which is no tile code (hex text of 0..FF)"},
-        {"import-map", "lots\r\n", "Invalid numeric input"},
+        {"import-map", "lots\r\n", "Map file line 1 (the column count) is no whole number"},
+        {"import-map", "48\r\n\r\n1.5\r\n", "Map file line 3 (the row count) is no whole number"},
+        // A file cut short is named as such, after its last line.
+        {"import-map", "", "Map file is empty"},
+        {"import-map", "48\r\n1\r\n3C\r\n",
+         "Map file is cut short after line 3: cell 2 would be line 4"},
+        {"import-map",
+         std::string("\xff\xfe"
+                     "4\0"
+                     "8\0",
+                     6),
+         "Map file: UTF-16 is not read: save as UTF-8"},
+        {"import-tpie", std::string("H\0I\0\r\0\n\0", 8), "UTF-16 is not read: save as UTF-8"},
         {"import-tpie", tpie(4, "300x"), "TPIE line 4 (item position) holds \"300x\""},
         {"import-tpie", tpie(4, "abc"), "TPIE line 4 (item position) holds \"abc\""},
         {"import-tpie", tpie(2, "999"),
@@ -133,7 +145,8 @@ TEST_F(ExchangeTool, BadFilesChangeNothing) {
         {"import-tpie", tpie(13, "x"),
          "TPIE line 13 (item id) holds \"x\", which is no item id (hex text of 0..FF)"},
         {"import-tpie", tpie(13, "200"), "TPIE line 13 (item id) holds \"200\""},
-        {"import-tpie", "HI\r\n1\r\n2\r\n3\r\n", "TPIE line 9 (enemy 1 id)"},
+        {"import-tpie", "HI\r\n1\r\n2\r\n3\r\n",
+         "the file is cut short after line 4; a T/P/I/E file has 13 lines"},
         // A terminal's escape sequences in a file are quoted escaped, never sent to it raw.
         {"import-map", "48\r\n1\r\n\x1b]0;owned\x07\x1b[31mFAKE\r\n",
          "Map file line 3 (cell 1) holds \"\\x1b]0;owned\\x07\\x1b[31mFAKE\""},

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -222,12 +223,27 @@ std::string ShownPath(const QString& path) {
     return EscapedText(LocalPath(path));
 }
 
+namespace {
+
+// The window shows "I/O error 40" as the platform it follows did; a script's user is better
+// served by the system's own words beside the number.
+std::string WithSystemWords(const std::string& reason) {
+    static const QRegularExpression number(QStringLiteral("^I/O error (\\d+)$"));
+    const QRegularExpressionMatch match = number.match(QString::fromStdString(reason));
+    if (!match.hasMatch()) {
+        return reason;
+    }
+    return reason + " (" + std::strerror(match.captured(1).toInt()) + ")";
+}
+
+} // namespace
+
 std::string FileFailure(const QString& path, const std::string& reason) {
     std::error_code error;
     if (std::filesystem::is_directory(LocalPath(path), error)) {
         return ShownPath(path) + ": is a folder, not a file";
     }
-    return ShownPath(path) + ": " + reason;
+    return ShownPath(path) + ": " + WithSystemWords(reason);
 }
 
 std::vector<std::uint8_t> ReadInputFile(const QString& path) {

@@ -3,6 +3,8 @@
 #include "batch/ImageFile.h"
 #include "batch/ImageReport.h"
 #include "exchange/ScreenExchange.h"
+#include "exchange/TextLines.h"
+#include "exchange/TpieFile.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
@@ -67,6 +69,17 @@ int Import(const char* command, const ScreenTarget& target,
     return 0;
 }
 
+// The window takes a file cut short, its missing fields empty; a script's file that lost lines
+// has lost data.
+ScreenRecord ImportWholeTpie(const ScreenRecord& current, std::string_view bytes) {
+    for (const std::string& problem : {Utf16Problem(bytes), TpieCutShortProblem(bytes)}) {
+        if (!problem.empty()) {
+            throw EditorError(problem);
+        }
+    }
+    return ImportScreenTpie(current, bytes);
+}
+
 } // namespace
 
 int RunExportMap(const QStringList& arguments) {
@@ -104,5 +117,5 @@ int RunImportTpie(const QStringList& arguments) {
         QStringLiteral("Save a TPIE file into screen N, as Import T/P/I/E does. Every field is "
                        "converted first: a bad file changes nothing."),
         QStringLiteral("The TPIE file to read; - for standard input."), arguments);
-    return target ? Import("import-tpie", *target, ImportScreenTpie) : 0;
+    return target ? Import("import-tpie", *target, ImportWholeTpie) : 0;
 }
