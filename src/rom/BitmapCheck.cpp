@@ -17,10 +17,10 @@ constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
 constexpr std::uint32_t kBitfields = 3;
 
-// The decoder refuses more pixels than this; the byte limit stays well below the allocation
-// limit of Qt's image reader, so nothing accepted here fails to allocate there.
-constexpr std::uint64_t kMaxPixels = 16384ULL * 16384ULL;
-constexpr std::uint64_t kMaxDecodedBytes = 64ULL * 1024 * 1024;
+// Qt's image reader refuses an image whose pixels, counted at 4 bytes each whatever the depth,
+// exceed its allocation limit of 128 MiB; exactly the limit is taken.
+constexpr std::uint64_t kAllocationLimit = 128ULL * 1024 * 1024;
+constexpr std::uint64_t kBytesCountedPerPixel = 4;
 
 std::uint32_t U32(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
@@ -173,8 +173,7 @@ std::optional<BitmapShape> CheckWholeBitmap(std::string_view bytes) {
     shape.height = height < 0 ? -height : height;
     const auto width = static_cast<std::uint64_t>(shape.width);
     const auto rows = static_cast<std::uint64_t>(shape.height);
-    if (width * rows > kMaxPixels ||
-        DecodedRowBytes(width, shape.bitsPerPixel) * rows > kMaxDecodedBytes) {
+    if (width * rows * kBytesCountedPerPixel > kAllocationLimit) {
         return std::nullopt;
     }
 

@@ -68,16 +68,42 @@ QFileInfoList FilesIn(const QString& folder) {
     return QDir(folder).entryInfoList(QDir::Files, QDir::Name);
 }
 
+void ExpectAgreement(const QByteArray& bytes, const std::string& name) {
+    const auto shape = CheckWholeBitmap(std::string_view(bytes.constData(), bytes.size()));
+    const QtVerdict qt = DecodeWithQt(bytes);
+    EXPECT_EQ(shape.has_value(), qt.whole) << name << ": " << qt.why;
+    if (shape && qt.whole) {
+        EXPECT_EQ(QSize(shape->width, shape->height), qt.size) << name;
+    }
+}
+
 void ExpectAgreement(const QFileInfo& info) {
     QFile file(info.filePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << info.filePath().toStdString();
-    const QByteArray bytes = file.readAll();
-    const auto shape = CheckWholeBitmap(std::string_view(bytes.constData(), bytes.size()));
-    const QtVerdict qt = DecodeWithQt(bytes);
-    EXPECT_EQ(shape.has_value(), qt.whole) << info.fileName().toStdString() << ": " << qt.why;
-    if (shape && qt.whole) {
-        EXPECT_EQ(QSize(shape->width, shape->height), qt.size) << info.fileName().toStdString();
-    }
+    ExpectAgreement(file.readAll(), info.fileName().toStdString());
+}
+
+// An 8-bit run-length bitmap of any size in a few bytes: a grey palette and an end-of-bitmap
+// escape at once.
+QByteArray RunLengthBitmap(qint32 width, qint32 height) {
+    QByteArray bytes(14 + 40 + 256 * 4, '\0');
+    const auto put = [&bytes](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(10, static_cast<quint32>(bytes.size()), 4);
+    put(14, 40, 4);
+    put(18, static_cast<quint32>(width), 4);
+    put(22, static_cast<quint32>(height), 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(30, 1, 4);
+    bytes.append("\x00\x01", 2);
+    put(2, static_cast<quint32>(bytes.size()), 4);
+    return bytes;
 }
 
 TEST(BitmapAgreement, CheckAndQtAgreeOnEveryCorpusFile) {
@@ -93,6 +119,18 @@ TEST(BitmapAgreement, CheckAndQtAgreeOnEveryCorpusFile) {
                   info.fileName().startsWith(u"ok-"))
             << info.fileName().toStdString();
     }
+}
+
+// Qt refuses an image of more than 128 MiB at 4 bytes a pixel, whatever its depth.
+TEST(BitmapAgreement, CheckAndQtAgreeAtQtsAllocationLimit) {
+    for (const auto& [width, height] :
+         {std::pair{4, 8388608}, std::pair{4, 8388609}, std::pair{4, 8388662},
+          std::pair{8192, 4096}, std::pair{8193, 4096}}) {
+        ExpectAgreement(RunLengthBitmap(width, height),
+                        std::to_string(width) + " x " + std::to_string(height));
+    }
+    EXPECT_TRUE(CheckWholeBitmap(RunLengthBitmap(4, 8388608).toStdString()).has_value());
+    EXPECT_FALSE(CheckWholeBitmap(RunLengthBitmap(4, 8388609).toStdString()).has_value());
 }
 
 TEST(BitmapAgreement, CheckAndQtAgreeOnEveryShippedPicture) {
