@@ -1,7 +1,13 @@
-// Replays every input that once made a patch fuzzer fail, through the same entry functions, so
+// Replays every input that once made a fuzzer fail, through the same entry functions, so
 // a fault fixed in the core stays fixed in the normal build. Argument: the regressions folder,
 // with one subfolder per fuzzer named as the fuzzer.
+#include "InputFuzzTargets.h"
 #include "PatchFuzzTargets.h"
+#ifdef DUNMORA_REPLAY_COMMAND_LINE
+#include "CommandLineFuzzTarget.h"
+
+#include <QCoreApplication>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +26,16 @@ int main(int argc, char** argv) {
         {"fuzz_ips_apply", FuzzIpsApply},
         {"fuzz_bps_apply", FuzzBpsApply},
         {"fuzz_patch_round_trip", FuzzPatchRoundTrip},
+        {"fuzz_settings_file", FuzzSettingsFile},
+        {"fuzz_folder_reader", FuzzFolderReader},
+        {"fuzz_image_report", FuzzImageReport},
+#ifdef DUNMORA_REPLAY_COMMAND_LINE
+        {"fuzz_command_line", FuzzCommandLine},
+#endif
     };
+#ifdef DUNMORA_REPLAY_COMMAND_LINE
+    QCoreApplication application(argc, argv);
+#endif
     int replayed = 0;
     for (const auto& folder : std::filesystem::directory_iterator(argv[1])) {
         if (!folder.is_directory()) {
