@@ -298,11 +298,18 @@ void FloorReloadScreen(benchmark::State& state) {
     state.counters["pictures"] = static_cast<double>(pictures.size());
 }
 
+// Each save changes one cell, so that each goes through the journal: the entry and its flush,
+// the image's write and flush, the mark and its flush.
 void EditorSaveScreen(benchmark::State& state) {
     Editor editor;
     editor.openImage();
     editor.showScreen(editor.fullScreen());
+    int picker = 1;
     for (auto _ : state) {
+        state.PauseTiming();
+        picker = 3 - picker;
+        editor.paintCell(1, picker);
+        state.ResumeTiming();
         editor.click("Button5");
     }
 }
@@ -580,7 +587,7 @@ public:
         const std::vector<Row> rows{
             {"WindowCreation", under(50.0, "< 50 ms")},
             {"ReloadScreen", ofFloor(1.3, "<= 1.3x floor")},
-            {"SaveScreen", under(0.2, "< 0.2 ms")},
+            {"SaveScreen", under(10.0, "< 10 ms with its journal")},
             {"OpenRom", none},
             {"SweepAllScreens",
              [](double editor, double ratio) {
@@ -628,6 +635,9 @@ int PeakMemory() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The journal on the same disk as the images, never in the user's state.
+    const TempFolder journals;
+    qputenv("DUNMORA_JOURNAL_DIR", QByteArray::fromStdString(journals.path().string()));
     QApplication application(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "--peak-memory") {
         return PeakMemory();

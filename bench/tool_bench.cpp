@@ -1,18 +1,29 @@
 // How long dunmora-tool takes for its two heaviest reads of the demo image: info of all 128
 // screens and the world picture. Each is measured in process (report, painting, PNG encoding
 // beside zlib alone on the same rows) and as the whole command, process start included, with
-// the command's peak memory.
+// the command's peak memory. Then its two heaviest writes, in process beside their floors:
+// import-all of the demo's folder into an image whose every screen differs (the folder read and
+// checked, the image read, the journal, one write a changed run), and export-all into a fresh
+// folder.
 #include "DemoImage.h"
 #include "ScreenPainter.h"
+#include "batch/GameFolder.h"
 #include "batch/ImageFile.h"
 #include "batch/ReportWords.h"
+#include "journal/JournalEntry.h"
+#include "journal/JournaledWrite.h"
+#include "rom/RegionMap.h"
+#include "rom/RomImage.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -135,13 +146,190 @@ void RenderWorldCommand(benchmark::State& state) {
 }
 BENCHMARK(RenderWorldCommand)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
+namespace fs = std::filesystem;
+
+// The demo's folder, and an image that differs from the demo in every screen's tiles but the end
+// screen's (whose record holds the routine), all in a folder of the run's own.
+struct FolderFixture {
+    FolderFixture() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const std::vector<std::uint8_t> demo = demo::MakeDemoImage();
+        WriteGameFolder(folder.string(), GameFolderOf(demo));
+        differing = demo;
+        for (std::int32_t screen = 1; screen <= region::kScreenCount; ++screen) {
+            if (screen == demo::kEndScreen) {
+                continue;
+            }
+            for (std::int32_t cell = 0; cell < 48; ++cell) {
+                differing[static_cast<std::size_t>(region::ScreenRecordOffset(screen) + cell)] ^= 1;
+            }
+        }
+        runs = ChangedRuns(std::string(differing.begin(), differing.end()),
+                           std::string(demo.begin(), demo.end()));
+        JournalEntry entry;
+        entry.id = 1;
+        entry.label = {"dunmora-tool", "import-all of hack"};
+        entry.runs = runs;
+        journalEntry = SealedEntryText(entry);
+    }
+    void resetImage() const {
+        std::ofstream out(image, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(differing.data()),
+                  static_cast<std::streamsize>(differing.size()));
+    }
+
+    fs::path root = fs::temp_directory_path() / "dunmora-tool-bench-folders";
+    fs::path folder = root / "hack";
+    fs::path image = root / "target.nes";
+    std::vector<std::uint8_t> differing;
+    std::vector<ChangedRun> runs;
+    std::string journalEntry;
+};
+
+const FolderFixture& Fixture() {
+    static const FolderFixture fixture;
+    return fixture;
+}
+
+void ToolImportAll(benchmark::State& state) {
+    const FolderFixture& fixture = Fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.resetImage();
+        state.ResumeTiming();
+        GameFolderImport folder = ReadGameFolder(fixture.folder.string());
+        const std::vector<std::uint8_t> image = ReadRegularImageFile(fixture.image.string());
+        if (!ImageProblems(folder, image, "target.nes").empty() || !folder.problems.empty()) {
+            state.SkipWithError("the folder has problems");
+            break;
+        }
+        EditImageFile(fixture.image.string(), {"dunmora-tool", "import-all of hack"},
+                      [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
+    }
+}
+BENCHMARK(ToolImportAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each of the folder's files read once (no import can do without them), the image read once, the
+// journal entry written and flushed, one write a changed run, the image flushed.
+void FloorImportAll(benchmark::State& state) {
+    const FolderFixture& fixture = Fixture();
+    const fs::path journal = fixture.root / "floor.journal";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fixture.folder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.resetImage();
+        state.ResumeTiming();
+        for (const fs::path& file : files) {
+            benchmark::DoNotOptimize(ReadImageFile(file.string()));
+        }
+        const std::vector<std::uint8_t> image = ReadRegularImageFile(fixture.image.string());
+        benchmark::DoNotOptimize(image.data());
+        const int log = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(
+            ::write(log, fixture.journalEntry.data(), fixture.journalEntry.size()));
+        ::fsync(log);
+        ::close(log);
+        const int fd = ::open(fixture.image.c_str(), O_WRONLY | O_CLOEXEC);
+        for (const ChangedRun& run : fixture.runs) {
+            benchmark::DoNotOptimize(
+                ::pwrite(fd, run.after.data(), run.after.size(), static_cast<off_t>(run.offset)));
+        }
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+BENCHMARK(FloorImportAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void ToolExportAll(benchmark::State& state) {
+    const FolderFixture& fixture = Fixture();
+    const fs::path fresh = fixture.root / "fresh";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(fresh);
+        state.ResumeTiming();
+        WriteGameFolder(fresh.string(), GameFolderOf(ReadImageFile(fixture.image.string())));
+    }
+}
+BENCHMARK(ToolExportAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same files written and flushed directly, one by one.
+void FloorExportAll(benchmark::State& state) {
+    const FolderFixture& fixture = Fixture();
+    const fs::path fresh = fixture.root / "fresh-floor";
+    const GameFolderExport contents = GameFolderOf(fixture.differing);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(fresh);
+        state.ResumeTiming();
+        fs::create_directories(fresh / "screens");
+        for (const FolderFile& file : contents.files) {
+            const int fd =
+                ::open((fresh / file.name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            benchmark::DoNotOptimize(::write(fd, file.bytes.data(), file.bytes.size()));
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    state.counters["files"] = static_cast<double>(contents.files.size());
+}
+BENCHMARK(FloorExportAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Medians as the console reporter sees them, for the table of targets after the run.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void printTable() const {
+        std::printf("\n%-12s %10s %10s %7s  %s\n", "operation", "tool ms", "floor ms", "ratio",
+                    "target");
+        for (const char* operation : {"ImportAll", "ExportAll"}) {
+            const auto tool = medians_.find(std::string("Tool") + operation);
+            const auto floor = medians_.find(std::string("Floor") + operation);
+            if (tool == medians_.end() || floor == medians_.end()) {
+                continue;
+            }
+            const double ratio = tool->second / floor->second;
+            std::printf("%-12s %10.2f %10.2f %7.2f  <= 1.5x floor  %s\n", operation, tool->second,
+                        floor->second, ratio, ratio <= 1.5 ? "met" : "MISSED");
+        }
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The journal on the same disk as the images, never in the user's state.
+    const fs::path journals = fs::temp_directory_path() / "dunmora-tool-bench-journals";
+    fs::create_directories(journals);
+    qputenv("DUNMORA_JOURNAL_DIR", QByteArray::fromStdString(journals.string()));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTable();
     benchmark::Shutdown();
     return 0;
 }

@@ -295,8 +295,11 @@ private:
         try {
             if (extension == kMapExtension) {
                 ImportScreenMap(ScreenRecord{}, *bytes);
-                const MapTable table = ReadMapTable(*bytes);
-                const int fieldLines = kMapCountLines + table.columns * table.rows;
+                // The counts read as the table reads them, which the import has just done.
+                TextLineReader counts(*bytes);
+                const std::int64_t columns = std::max(1, counts.ReadInteger());
+                const std::int64_t rows = std::max(1, counts.ReadInteger());
+                const auto fieldLines = static_cast<int>(kMapCountLines + columns * rows);
                 if (const std::string after = LinesAfterProblem(*bytes, fieldLines);
                     !after.empty()) {
                     problem(name, after);

@@ -90,7 +90,7 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
         }
     }
     const MapTable table = ReadMapTable(fileBytes);
-    const auto lines = static_cast<std::int64_t>(ReadAllLines(fileBytes).size());
+    const auto lines = static_cast<std::int64_t>(CountLines(fileBytes));
     ScreenRecord record = current;
     for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
          ++column) {

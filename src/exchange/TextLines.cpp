@@ -94,6 +94,15 @@ void AppendLine(std::string& text, std::string_view value) {
     text.append(kLineEnds);
 }
 
+std::size_t CountLines(std::string_view bytes) {
+    TextLineReader reader(bytes);
+    std::size_t lines = 0;
+    for (; !reader.AtEnd(); ++lines) {
+        reader.SkipLine();
+    }
+    return lines;
+}
+
 std::vector<std::string> ReadAllLines(std::string_view bytes) {
     TextLineReader reader(bytes);
     std::vector<std::string> lines;

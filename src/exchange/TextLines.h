@@ -18,6 +18,8 @@ public:
 
     // All characters up to the line end, which is consumed; an empty text at the end of the file.
     std::string ReadLine();
+    // As ReadLine, without the characters.
+    void SkipLine() { skipRestOfLine(); }
     // Skips blanks and line ends, reads a decimal integer and drops the rest of its line. The end
     // of the file before a number reads as 0; anything else that is not a 32-bit decimal integer
     // throws EditorError "Invalid numeric input".
@@ -45,6 +47,8 @@ std::string Utf16Problem(std::string_view bytes);
 
 // Every line of the file, as the reader reads them.
 std::vector<std::string> ReadAllLines(std::string_view bytes);
+// How many lines ReadAllLines gives, without making them.
+std::size_t CountLines(std::string_view bytes);
 
 // The value's first line (up to a CR or LF in it) and CR LF: a value never splits into two
 // lines, which would shift every value after it.

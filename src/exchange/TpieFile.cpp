@@ -20,7 +20,7 @@ std::string WriteTpieFile(const TpieLines& lines) {
 }
 
 std::string TpieCutShortProblem(std::string_view bytes) {
-    const std::size_t lines = ReadAllLines(bytes).size();
+    const std::size_t lines = CountLines(bytes);
     if (lines >= kTpieLineCount) {
         return {};
     }

@@ -67,10 +67,13 @@ struct ParsedJournal {
 // whole follows it (a torn tail), and makes the journal damaged otherwise.
 class JournalParser {
 public:
-    explicit JournalParser(std::string_view text) : text_(text) {}
+    // From is the start of the first line to read: 0 for the header, else an entry's first line.
+    explicit JournalParser(std::string_view text, std::size_t from = 0)
+        : text_(text), from_(from) {}
 
     ParsedJournal parse() {
-        std::size_t at = 0;
+        std::size_t at = from_;
+        parsed_.validEnd = from_;
         int lineNumber = 0;
         while (at < text_.size()) {
             const std::size_t end = text_.find('\n', at);
@@ -160,6 +163,7 @@ private:
     }
 
     std::string_view text_;
+    std::size_t from_;
     ParsedJournal parsed_;
     JournalEntry entry_;
     bool open_ = false;
@@ -198,6 +202,35 @@ ParsedJournal ParseFor(const std::string& text, const std::string& realImagePath
     return parsed;
 }
 
+// What a write needs of a journal of many entries: its last whole entry, where the whole part
+// ends and the last id, without reading every entry before (a journal near its limit holds
+// megabytes). Anything but a last entry that reads whole is left to the full parse, which names
+// the damage.
+ParsedJournal ParseTailFor(const std::string& text, const std::string& realImagePath) {
+    const std::size_t header = text.find('\n');
+    const std::size_t last = text.rfind("\nentry ");
+    if (header == std::string::npos || last == std::string::npos || last < header) {
+        return ParseFor(text, realImagePath);
+    }
+    std::string imagePath;
+    const std::string_view first = std::string_view(text).substr(0, header);
+    if (first.substr(0, kJournalHeader.size()) != kJournalHeader ||
+        !UnescapeField(first.substr(kJournalHeader.size()), imagePath) ||
+        imagePath != realImagePath) {
+        return ParseFor(text, realImagePath);
+    }
+    try {
+        ParsedJournal tail = JournalParser(text, last + 1).parse();
+        if (tail.entries.empty()) {
+            return ParseFor(text, realImagePath);
+        }
+        tail.imagePath = imagePath;
+        return tail;
+    } catch (const EditorError&) {
+        return ParseFor(text, realImagePath);
+    }
+}
+
 } // namespace
 
 ImageJournal::ImageJournal(const std::string& imagePath)
@@ -218,7 +251,7 @@ ImageJournal::ImageJournal(const std::string& imagePath)
         if (!S_ISREG(status.st_mode)) {
             throw EditorError("it is not a regular file");
         }
-        ParsedJournal parsed = ParseFor(
+        ParsedJournal parsed = ParseTailFor(
             ReadWholeDescriptor(fd_, kLargestJournal, "it is larger than 256 MiB"), realImagePath_);
         entries_ = std::move(parsed.entries);
         lastId_ = parsed.lastId;
@@ -260,6 +293,19 @@ std::vector<JournalEntry> ImageJournal::ReadEntries(const std::string& imagePath
             .entries;
     } catch (const EditorError& error) {
         throw EditorError("The journal cannot be read: " + path + ": " + error.what());
+    }
+}
+
+std::vector<JournalEntry> ImageJournal::allEntries() const {
+    try {
+        if (::lseek(fd_, 0, SEEK_SET) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+        const std::string text =
+            ReadWholeDescriptor(fd_, kLargestJournal, "it is larger than 256 MiB");
+        return ParseFor(text.substr(0, static_cast<std::size_t>(size_)), realImagePath_).entries;
+    } catch (const EditorError& error) {
+        fail(error.what());
     }
 }
 
@@ -307,7 +353,11 @@ void ImageJournal::mark(std::int64_t id, EntryState state) {
     const std::string line = StateLine(id, state);
     try {
         WriteAllAt(fd_, line, size_);
-        FlushToDisk(fd_);
+        // A done mark lost in a crash only makes the next open write the same bytes again; a
+        // lost void mark would make it write what was taken back.
+        if (state == EntryState::Void) {
+            FlushToDisk(fd_);
+        }
     } catch (const EditorError& error) {
         fail(error.what());
     }
@@ -315,10 +365,13 @@ void ImageJournal::mark(std::int64_t id, EntryState state) {
     entries_.back().state = state;
 }
 
-// The newest entries that fit beside the new one go into a new file, which takes the journal's
-// place only once it is on the disk: a crash leaves the old journal or the new one, never part.
+// The newest entries that fit in half the limit beside the new one go into a new file, which
+// takes the journal's place only once it is on the disk: a crash leaves the old journal or the
+// new one, never part. Half, so that the next entries append for a while before the next
+// compaction.
 void ImageJournal::compactWith(const std::string& newEntry) {
-    std::size_t room = kJournalLimit - std::min(kJournalLimit, newEntry.size());
+    entries_ = allEntries();
+    std::size_t room = kJournalLimit / 2 - std::min(kJournalLimit / 2, newEntry.size());
     std::vector<std::string> kept;
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         std::string text = EntryText(*entry);

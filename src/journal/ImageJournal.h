@@ -1,5 +1,5 @@
 // The journal of one image: its entries, read from the file, and the two ways the file grows (a
-// sealed entry before a write, its state after it), each on the disk before the call returns.
+// sealed entry before a write, on the disk before the call returns; its state after it).
 // While an ImageJournal is open, no other program writes to the same journal or, through it, to
 // the image. A crash can leave only a torn last entry, which is dropped: its write never began.
 #pragma once
@@ -25,14 +25,18 @@ public:
     static std::vector<JournalEntry> ReadEntries(const std::string& imagePath);
 
     const std::string& path() const { return path_; }
+    // The entries read when it was opened: the last ones at least, the last one always whole.
     const std::vector<JournalEntry>& entries() const { return entries_; }
+    // Every entry of the journal, oldest first.
+    std::vector<JournalEntry> allEntries() const;
     // The last entry while the image may hold part of it; nullptr otherwise.
     const JournalEntry* pending() const;
 
     // Seals a new entry for the runs and puts it on the disk; its id. Past kJournalLimit the
-    // oldest entries are dropped first.
+    // oldest entries are dropped first, until half the limit is left.
     std::int64_t append(const JournalLabel& label, std::vector<ChangedRun> runs);
-    // Records whether the entry's write reached the image, on the disk.
+    // Records whether the entry's write reached the image; a void mark is on the disk before the
+    // call returns.
     void mark(std::int64_t id, EntryState state);
 
 private:

@@ -18,6 +18,6 @@ std::string JournalFileName(const std::string& realPath);
 // The journal of the image at imagePath; EditorError as JournalFolder and RealImagePath.
 std::string JournalPathOf(const std::string& imagePath);
 
-// Past this size the oldest entries leave the journal when a new one comes; the newest entry
-// always stays, whatever its size.
+// Past this size the oldest entries leave the journal when a new one comes, until half of it is
+// left; the newest entry always stays, whatever its size.
 inline constexpr std::size_t kJournalLimit = 4 * 1024 * 1024;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -95,12 +94,12 @@ struct EditedCopy {
 // edit wrote before it stopped stays in the copy.
 EditedCopy EditCopy(const std::string& bytes, const std::function<void(RomImage&)>& edit,
                     const RomImage::Observer& observer, std::exception_ptr& stopped) {
-    Descriptor memory(::memfd_create("dunmora-image", MFD_CLOEXEC));
-    WriteAllAt(memory.fd(), bytes, 0);
     EditedCopy copy;
+    copy.bytes = bytes;
     std::vector<bool> written(bytes.size(), false);
     RomImage image;
-    image.setPath("/proc/self/fd/" + std::to_string(memory.fd()));
+    image.setPath("(the copy in memory)");
+    image.setMemory(&copy.bytes);
     image.setObserver([&](const RomAccess& access) {
         if (observer) {
             observer(access);
@@ -118,7 +117,6 @@ EditedCopy EditCopy(const std::string& bytes, const std::function<void(RomImage&
     } catch (const EditorError&) {
         stopped = std::current_exception();
     }
-    copy.bytes = ReadAll(memory.fd());
     return copy;
 }
 
@@ -276,7 +274,7 @@ bool RestoreImage(const std::string& path, std::int64_t id, bool force,
     ImageJournal journal(path);
     FinishPending(journal, image.fd());
     const std::string now = ReadAll(image.fd());
-    const RestorePlan plan = PlanRestore(journal.entries(), id, now);
+    const RestorePlan plan = PlanRestore(journal.allEntries(), id, now);
     if (!plan.mismatched.empty() && !force) {
         throw EditorError(
             "The image no longer holds what the journal says was written from entry " +

@@ -30,6 +30,11 @@ void RomImage::Open() {
         fd_ = -1;
     }
     notify(RomAccess::Kind::Open, 0);
+    if (memory_ != nullptr) {
+        memoryOpen_ = true;
+        position_ = 0;
+        return;
+    }
     if (path_.empty() || path_.find('\0') != std::string::npos) {
         throw EditorError("Invalid filename");
     }
@@ -49,7 +54,7 @@ void RomImage::Open() {
 
 void RomImage::Seek(std::int32_t offset) {
     notify(RomAccess::Kind::Seek, offset);
-    if (fd_ < 0) {
+    if (!isOpen()) {
         fail(EBADF);
     }
     if (offset < 0) {
@@ -60,8 +65,14 @@ void RomImage::Seek(std::int32_t offset) {
 
 std::uint8_t RomImage::ReadByte() {
     notify(RomAccess::Kind::Read, position_);
-    if (fd_ < 0) {
+    if (!isOpen()) {
         fail(EBADF);
+    }
+    if (memoryOpen_) {
+        if (static_cast<std::size_t>(position_) >= memory_->size()) {
+            throw EditorError("Read beyond end of file");
+        }
+        return static_cast<std::uint8_t>((*memory_)[static_cast<std::size_t>(position_++)]);
     }
     std::uint8_t value = 0;
     const ssize_t count = ::pread(fd_, &value, 1, position_);
@@ -77,8 +88,15 @@ std::uint8_t RomImage::ReadByte() {
 
 void RomImage::WriteByte(std::uint8_t value) {
     notify(RomAccess::Kind::Write, position_);
-    if (fd_ < 0) {
+    if (!isOpen()) {
         fail(EBADF);
+    }
+    if (memoryOpen_) {
+        if (static_cast<std::size_t>(position_) >= memory_->size()) {
+            throw EditorError("Write beyond end of file");
+        }
+        (*memory_)[static_cast<std::size_t>(position_++)] = static_cast<char>(value);
+        return;
     }
     struct stat status {};
     if (::fstat(fd_, &status) != 0) {
@@ -99,6 +117,7 @@ void RomImage::WriteByte(std::uint8_t value) {
 
 void RomImage::Close() {
     notify(RomAccess::Kind::Close, 0);
+    memoryOpen_ = false;
     if (fd_ < 0) {
         return;
     }

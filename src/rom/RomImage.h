@@ -27,7 +27,11 @@ public:
     void setPath(const std::string& path) { path_ = path; }
     const std::string& path() const { return path_; }
     bool hasPath() const { return !path_.empty(); }
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return fd_ >= 0 || memoryOpen_; }
+    // Works on these bytes instead of a file, with a file's rules (reads and writes stop at the
+    // end, the size never changes): an edit tried on a copy of the image costs no system call.
+    // The bytes outlive the image's use of them.
+    void setMemory(std::string* bytes) { memory_ = bytes; }
 
     // Sees every access in order; lets tests check the access orders.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -48,6 +52,8 @@ private:
     void notify(RomAccess::Kind kind, std::int32_t offset) const;
 
     std::string path_;
+    std::string* memory_ = nullptr;
+    bool memoryOpen_ = false;
     int fd_ = -1;
     std::int32_t position_ = 0;
     Observer observer_;

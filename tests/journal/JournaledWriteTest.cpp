@@ -102,8 +102,8 @@ TEST_F(JournaledWriteTest, AFailureAtAnyWriteLeavesTheImageBeforeOrAfterOnceOpen
     FailDurableCall(0);
     EditImageFile(path_.string(), kLabel, Poke(offsets, 0x77));
     const int calls = DurableCallsSince();
-    // The copy in memory, the entry and its flush, three runs, the flush, the mark and its flush.
-    EXPECT_EQ(calls, 9);
+    // The entry and its flush, three runs, the flush, the mark.
+    EXPECT_EQ(calls, 7);
     int finished = 0;
     for (int failing = 1; failing <= calls; ++failing) {
         WriteFileBytes(path_, before);
