@@ -7,6 +7,7 @@
 // prints the process's peak resident memory; it runs alone so that no other benchmark's
 // allocations count.
 #include "DemoImage.h"
+#include "MedianReporter.h"
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
 #include "batch/ImageReport.h"
@@ -555,18 +556,9 @@ void FloorRedrawOverviewScreen(benchmark::State& state) {
     }
 }
 
-// Medians as the console reporter sees them, kept for the table after the run.
-class TableReporter : public benchmark::ConsoleReporter {
+// The medians beside their floors and targets, after the run.
+class TableReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     // Each target is what the operation must stay under on a two-core machine.
     void printTable() const {
         struct Row {
@@ -614,9 +606,6 @@ public:
                         floor->second, ratio, row.target(editor->second, ratio).c_str());
         }
     }
-
-private:
-    std::map<std::string, double> medians_;
 };
 
 int PeakMemory() {

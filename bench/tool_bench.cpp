@@ -6,6 +6,7 @@
 // checked, the image read, the journal, one write a changed run), and export-all into a fresh
 // folder.
 #include "DemoImage.h"
+#include "MedianReporter.h"
 #include "ScreenPainter.h"
 #include "batch/GameFolder.h"
 #include "batch/ImageFile.h"
@@ -286,18 +287,9 @@ BENCHMARK(FloorExportAll)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Medians as the console reporter sees them, for the table of targets after the run.
-class TableReporter : public benchmark::ConsoleReporter {
+// The medians beside their floors and targets, after the run.
+class TableReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void printTable() const {
         std::printf("\n%-12s %10s %10s %7s  %s\n", "operation", "tool ms", "floor ms", "ratio",
                     "target");
@@ -312,9 +304,6 @@ public:
                         floor->second, ratio, ratio <= 1.5 ? "met" : "MISSED");
         }
     }
-
-private:
-    std::map<std::string, double> medians_;
 };
 
 } // namespace
