@@ -278,6 +278,21 @@ TEST_F(FolderTool, EndScreensAFolderCannotHold) {
     EXPECT_NE(foreign.err.find("which lies in no screen record"), std::string::npos) << foreign.err;
 }
 
+// An image too short for the ending text is named once, by both commands.
+TEST_F(FolderTool, AShortImageIsNamedOnce) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    auto bytes = ReadFileBytes(target_);
+    bytes.resize(1000);
+    WriteFileBytes(target_, bytes);
+    const std::string reason = Arg(target_).toStdString() +
+                               ": the image is 1000 bytes long and ends before the ending text";
+    for (const ToolResult& result : {exportAll(target_), importAll()}) {
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("the image: the image"), std::string::npos) << result.err;
+    }
+}
+
 TEST_F(FolderTool, UsageErrorsExitWith2) {
     EXPECT_EQ(RunTool({"export-all", Arg(source_)}).exitCode, 2);
     EXPECT_EQ(RunTool({"import-all", Arg(folder_), Arg(target_), "--force"}).exitCode, 2);
