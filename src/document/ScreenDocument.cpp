@@ -35,10 +35,6 @@ DocumentText PositionText(int slot) {
                                      static_cast<std::size_t>(slot));
 }
 
-DocumentText PaletteText(int palette) {
-    return palette == 1 ? DocumentText::Palette1 : DocumentText::Palette2;
-}
-
 bool IsScreenText(DocumentText which) {
     return which >= DocumentText::Message && which <= DocumentText::Palette2;
 }

@@ -33,7 +33,6 @@ inline constexpr int kDocumentTextCount = static_cast<int>(DocumentText::EndingT
 
 // The position text of slot 0 (the item) or 1..4 (the enemies).
 DocumentText PositionText(int slot);
-DocumentText PaletteText(int palette);
 
 // The texts that belong to the shown screen; the others are game-wide or name what to load.
 bool IsScreenText(DocumentText which);

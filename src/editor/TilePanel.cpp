@@ -78,11 +78,6 @@ void TilePanel::ShowTileCode(int cell, std::uint8_t code) {
     showTableCell(cell);
 }
 
-void TilePanel::ShowTile(int cell, const QImage& picture) {
-    this->cell(cell)->setPicture(picture);
-    showTableCell(cell);
-}
-
 void TilePanel::ShowTable() {
     stringGrid1_->setTableSize(document_.tableColumns(), document_.tableRows());
     for (int column = 0; column < document_.tableColumns(); ++column) {

@@ -28,8 +28,6 @@ public:
     // Loads the code's picture into the cell, then records the code; a picture that fails to load
     // stops it before either changes.
     void ShowTileCode(int cell, std::uint8_t code);
-    // The cell shows a picture already read, and the document's code for it.
-    void ShowTile(int cell, const QImage& picture);
     // The hidden table takes the document's counts and cells.
     void ShowTable();
     void FillTilePicker();

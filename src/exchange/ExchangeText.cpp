@@ -5,7 +5,3 @@
 QString DecodeExchangeLine(const std::string& bytes) {
     return QString::fromStdU32String(DecodeExchangeText(bytes));
 }
-
-std::string EncodeExchangeLine(const QString& text) {
-    return EncodeUtf8(text.toStdU32String());
-}

@@ -7,4 +7,3 @@
 #include <string>
 
 QString DecodeExchangeLine(const std::string& bytes);
-std::string EncodeExchangeLine(const QString& text);

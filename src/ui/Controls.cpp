@@ -1,6 +1,5 @@
 #include "ui/Controls.h"
 
-#include "rom/DecimalText.h"
 #include "ui/FieldHooks.h"
 #include "ui/PictureBox.h"
 #include "ui/TextField.h"
@@ -86,10 +85,3 @@ TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& 
     return field;
 }
 
-std::int32_t FieldNumber(const QLineEdit* field) {
-    return DecimalTextToInt(field->text().toStdString());
-}
-
-void SetFieldNumber(QLineEdit* field, std::int32_t value) {
-    field->setText(QString::number(value));
-}

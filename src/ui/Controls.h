@@ -38,6 +38,3 @@ TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& 
 // A typed character passes only when it is a digit: Backspace is dropped too.
 bool IsDigitCharacter(QChar ch);
 
-// The decimal value of a field's whole text; throws for anything else.
-std::int32_t FieldNumber(const QLineEdit* field);
-void SetFieldNumber(QLineEdit* field, std::int32_t value);
