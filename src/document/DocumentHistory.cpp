@@ -4,6 +4,7 @@ void DocumentHistory::restart(const ScreenDocument& document) {
     base_ = document;
     done_.clear();
     undone_.clear();
+    saved_ = 0;
 }
 
 void DocumentHistory::rebase(const ScreenDocument& document) {
@@ -29,6 +30,9 @@ bool DocumentHistory::commitText(DocumentText which, const std::string& typed) {
 }
 
 void DocumentHistory::push(const ScreenDocument& after) {
+    if (saved_ && *saved_ > done_.size()) {
+        saved_.reset();
+    }
     done_.push_back({base_, after});
     undone_.clear();
     base_ = after;

@@ -6,6 +6,8 @@
 
 #include "document/ScreenDocument.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class DocumentHistory {
@@ -26,6 +28,14 @@ public:
     bool undo(ScreenDocument& document);
     bool redo(ScreenDocument& document);
 
+    // The steps done since the history started: a step and a redo raise it, an undo lowers it.
+    std::size_t version() const { return done_.size(); }
+    // The version now is the one the image holds (Save screen wrote it). A load's start is one.
+    void markSaved() { saved_ = version(); }
+    // Whether the screen is the version the image holds: false after a step, and also when the
+    // saved version was undone and a new step then dropped it from the redo list.
+    bool unchangedSinceSave() const { return saved_ == version(); }
+
 private:
     struct Step {
         ScreenDocument before;
@@ -37,4 +47,5 @@ private:
     ScreenDocument base_;
     std::vector<Step> done_;
     std::vector<Step> undone_;
+    std::optional<std::size_t> saved_ = 0;
 };

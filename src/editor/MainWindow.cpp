@@ -186,7 +186,7 @@ void MainWindow::connectHistory() {
     // An image that opened but whose load stopped before its record still starts one.
     connect(loader_.get(), &ScreenLoader::screenLoaded, history, &ScreenHistory::restart);
     connect(opener_.get(), &RomOpener::imageOpened, history, &ScreenHistory::restart);
-    connect(saver_->button(), &QPushButton::clicked, history, &ScreenHistory::rebase);
+    connect(saver_.get(), &ScreenSaver::screenSaved, history, &ScreenHistory::saved);
     connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, history,
             &ScreenHistory::rebase);
     undoKeys_ = std::make_unique<UndoKeys>(this, *history_);

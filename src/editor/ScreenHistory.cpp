@@ -49,6 +49,11 @@ void ScreenHistory::rebase() {
     history_.rebase(document_);
 }
 
+void ScreenHistory::saved() {
+    rebase();
+    history_.markSaved();
+}
+
 void ScreenHistory::commitEdits() {
     closeTyping();
     if (history_.commit(document_)) {

@@ -28,6 +28,9 @@ public:
 
     void restart();
     void rebase();
+    // Save screen wrote the screen: as rebase, and the image holds this version now.
+    void saved();
+    bool unchangedSinceSave() const { return history_.unchangedSinceSave(); }
     // Whatever changed since the last step becomes one, after the open typing became a step of
     // its own.
     void commitEdits();

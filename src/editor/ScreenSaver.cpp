@@ -38,6 +38,7 @@ void ScreenSaver::Button5Click() {
     document = clamped;
     emit documentTextsChanged();
     message_.PadToFullLength();
+    emit screenSaved();
 }
 
 void ScreenSaver::reportWindowOrder(WindowOrder& order) const {

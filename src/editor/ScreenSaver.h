@@ -22,6 +22,8 @@ public:
 signals:
     // A number out of its field's range was saved as the nearest one the field allows.
     void documentTextsChanged();
+    // The image holds the screen as the document now has it (its clamps and padding done).
+    void screenSaved();
 
 private:
     PanelContext& context_;

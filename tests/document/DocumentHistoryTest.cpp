@@ -66,4 +66,35 @@ TEST(DocumentHistoryTest, ARebaseKeepsTheStepsAndANewEditDropsTheRedo) {
     EXPECT_EQ(document.itemId(), 9);
 }
 
+// "Unchanged since the last save" follows undo and redo back to the saved version, and is lost
+// for good when the saved version is undone and a new edit drops it.
+TEST(DocumentHistoryTest, TheSavedVersionIsKnownThroughUndoAndRedo) {
+    ScreenDocument document;
+    DocumentHistory history;
+    history.restart(document);
+    EXPECT_TRUE(history.unchangedSinceSave()) << "a load is what the image holds";
+    document.setItemId(4);
+    history.commit(document);
+    EXPECT_EQ(history.version(), 1u);
+    EXPECT_FALSE(history.unchangedSinceSave());
+    history.markSaved();
+    document.setItemId(5);
+    history.commit(document);
+    EXPECT_FALSE(history.unchangedSinceSave());
+    history.undo(document);
+    EXPECT_TRUE(history.unchangedSinceSave());
+    history.undo(document);
+    EXPECT_FALSE(history.unchangedSinceSave());
+    history.redo(document);
+    EXPECT_TRUE(history.unchangedSinceSave());
+
+    history.undo(document);
+    document.setItemId(7);
+    history.commit(document);
+    EXPECT_EQ(history.version(), 1u);
+    EXPECT_FALSE(history.unchangedSinceSave()) << "version 1 is another screen now";
+    history.restart(document);
+    EXPECT_TRUE(history.unchangedSinceSave());
+}
+
 } // namespace
