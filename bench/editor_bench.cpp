@@ -13,10 +13,10 @@
 #include "batch/ImageReport.h"
 #include "editor/MainWindow.h"
 #include "editor/WorldOverview.h"
-#include "objects/PlaceRule.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
+#include "rules/PlaceRule.h"
 #include "ui/PictureBox.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The map reader on any bytes: besides the sanitizers, it must hand over only cells inside the
 // counts it announced, never a table larger than the limit, and read its own output back alike.
-#include "exchange/MapFile.h"
+#include "formats/MapFile.h"
 #include "rom/EditorError.h"
 
 #include <cstdlib>

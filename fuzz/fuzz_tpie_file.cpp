@@ -1,6 +1,6 @@
 // The TPIE reader on any bytes: besides the sanitizers, what it reads must come back unchanged
 // through the writer.
-#include "exchange/TpieFile.h"
+#include "formats/TpieFile.h"
 
 #include <cstdlib>
 

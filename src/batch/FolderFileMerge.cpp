@@ -1,7 +1,7 @@
 #include "batch/FolderFileMerge.h"
 
-#include "exchange/TextLines.h"
-#include "exchange/TpieFile.h"
+#include "formats/TextLines.h"
+#include "formats/TpieFile.h"
 #include "rom/QuotedText.h"
 #include "rom/ScreenRecord.h"
 

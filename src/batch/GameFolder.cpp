@@ -1,19 +1,19 @@
 #include "batch/GameFolder.h"
 
 #include "batch/ImageReport.h"
-#include "exchange/ExchangeFile.h"
-#include "exchange/MapTable.h"
-#include "exchange/ScreenExchange.h"
-#include "exchange/TextLines.h"
-#include "exchange/TpieFile.h"
-#include "exchange/Utf8Text.h"
+#include "formats/ExchangeFile.h"
+#include "formats/MapTable.h"
+#include "formats/ScreenExchange.h"
+#include "formats/TextLines.h"
+#include "formats/TpieFile.h"
+#include "formats/Utf8Text.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/QuotedText.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "rom/WholeFile.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 #include <algorithm>
 #include <filesystem>

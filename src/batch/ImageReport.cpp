@@ -1,14 +1,14 @@
 #include "batch/ImageReport.h"
 
-#include "objects/ItemIdRule.h"
-#include "objects/PlaceRule.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
 #include "rom/PictureLookup.h"
 #include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
-#include "settings/EndScreenPatch.h"
-#include "settings/StartScreenByte.h"
+#include "rules/EndScreenPatch.h"
+#include "rules/ItemIdRule.h"
+#include "rules/PlaceRule.h"
+#include "rules/StartScreenByte.h"
 
 #include <algorithm>
 #include <map>

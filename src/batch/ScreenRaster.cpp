@@ -1,6 +1,6 @@
 #include "batch/ScreenRaster.h"
 
-#include "objects/PlaceRule.h"
+#include "rules/PlaceRule.h"
 
 #include <algorithm>
 #include <unordered_map>

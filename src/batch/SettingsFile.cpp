@@ -1,12 +1,12 @@
 #include "batch/SettingsFile.h"
 
-#include "exchange/TextLines.h"
-#include "exchange/Utf8Text.h"
+#include "formats/TextLines.h"
+#include "formats/Utf8Text.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/QuotedText.h"
 #include "rom/RegionMap.h"
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "document/ScreenDocument.h"
 
-#include "exchange/MapFile.h"
-#include "exchange/Utf8Text.h"
+#include "formats/MapFile.h"
+#include "formats/Utf8Text.h"
 #include "rom/DecimalText.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"

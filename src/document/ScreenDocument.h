@@ -5,10 +5,10 @@
 // screen and the exports convert it and never read a widget back.
 #pragma once
 
-#include "exchange/MapTable.h"
-#include "exchange/TpieFile.h"
-#include "objects/PlaceRule.h"
+#include "formats/MapTable.h"
+#include "formats/TpieFile.h"
 #include "rom/ScreenRecord.h"
+#include "rules/PlaceRule.h"
 
 #include <array>
 #include <bitset>

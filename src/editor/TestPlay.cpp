@@ -8,7 +8,7 @@
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 #include "ui/PanelContext.h"
 #include "ui/SaveRefusal.h"
 

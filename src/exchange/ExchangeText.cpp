@@ -1,6 +1,6 @@
 #include "exchange/ExchangeText.h"
 
-#include "exchange/Utf8Text.h"
+#include "formats/Utf8Text.h"
 
 QString DecodeExchangeLine(const std::string& bytes) {
     return QString::fromStdU32String(DecodeExchangeText(bytes));

@@ -1,10 +1,10 @@
 #include "objects/ItemSlot.h"
 
 #include "document/ScreenDocument.h"
-#include "objects/ItemIdRule.h"
-#include "objects/ItemNames.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
+#include "rules/ItemIdRule.h"
+#include "rules/ItemNames.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FittedLabel.h"

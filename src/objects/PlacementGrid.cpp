@@ -1,7 +1,7 @@
 #include "objects/PlacementGrid.h"
 
 #include "document/ScreenDocument.h"
-#include "objects/PlaceRule.h"
+#include "rules/PlaceRule.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"

@@ -1,8 +1,8 @@
 #include "palettes/PalettePanel.h"
 
 #include "document/ScreenDocument.h"
-#include "palettes/PalettePresets.h"
-#include "palettes/PresetNames.h"
+#include "rules/PalettePresets.h"
+#include "rules/PresetNames.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"

@@ -2,7 +2,7 @@
 
 #include "journal/JournaledWrite.h"
 #include "rom/RomImage.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"

@@ -1,9 +1,9 @@
-#include "exchange/ScreenExchange.h"
+#include "formats/ScreenExchange.h"
 
 #include "DemoImage.h"
 #include "ErrorOf.h"
 #include "batch/ImageReport.h"
-#include "exchange/MapFile.h"
+#include "formats/MapFile.h"
 #include "rom/GameText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "document/ScreenDocument.h"
 
-#include "exchange/MapTable.h"
+#include "formats/MapTable.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 
@@ -24,7 +24,8 @@ TEST(ScreenDocument, TheSavedRecordConvertsTheTypedTexts) {
         const char* palette;
         int itemPos;
         int palette1;
-    } cases[] = {{"17", "0", 17, 0}, {"007", "999", 7, 999 & 0xFF}, {"300", "-1", 300 & 0xFF, 0xFF}};
+    } cases[] = {
+        {"17", "0", 17, 0}, {"007", "999", 7, 999 & 0xFF}, {"300", "-1", 300 & 0xFF, 0xFF}};
     for (const auto& c : cases) {
         const ScreenRecord record = WithTexts(c.position, c.palette).recordToSave();
         EXPECT_EQ(record.itemPos, c.itemPos) << c.position;

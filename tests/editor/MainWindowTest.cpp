@@ -1,5 +1,5 @@
 #include "EditorWindowTest.h"
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 #include "ui/InfoBanner.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"

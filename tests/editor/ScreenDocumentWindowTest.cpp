@@ -5,7 +5,7 @@
 #include "rom/EditorError.h"
 #include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"
 

@@ -4,7 +4,7 @@
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 #include <QSignalSpy>
 #include <csignal>

@@ -4,9 +4,9 @@
 #include "DemoImage.h"
 #include "EditorWindowTest.h"
 #include "batch/ImageReport.h"
-#include "objects/PlaceRule.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
+#include "rules/PlaceRule.h"
 #include "tool/ToolProcess.h"
 
 #include <QImage>

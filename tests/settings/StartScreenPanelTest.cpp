@@ -2,7 +2,7 @@
 
 #include "SettingsPanelFixture.h"
 #include "rom/RegionMap.h"
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 #include <QLabel>
 

@@ -2,8 +2,8 @@
 #include "TempImage.h"
 #include "ToolProcess.h"
 #include "batch/ImageReport.h"
-#include "exchange/MapFile.h"
-#include "exchange/TpieFile.h"
+#include "formats/MapFile.h"
+#include "formats/TpieFile.h"
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"
 

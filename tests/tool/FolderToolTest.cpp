@@ -4,7 +4,7 @@
 #include "batch/ImageReport.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 #include <cstdio>
 #include <functional>

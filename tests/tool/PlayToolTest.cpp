@@ -2,7 +2,7 @@
 #include "TempImage.h"
 #include "ToolProcess.h"
 #include "rom/RegionMap.h"
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 #include <QFile>
 #include <QProcess>

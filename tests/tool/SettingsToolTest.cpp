@@ -4,8 +4,8 @@
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "settings/EndScreenPatch.h"
-#include "settings/GameSettings.h"
+#include "rules/EndScreenPatch.h"
+#include "rules/GameSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "TempImage.h"
 #include "ToolProcess.h"
 #include "rom/RegionMap.h"
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,13 +1,13 @@
 #include "DemoImage.h"
 
-#include "objects/ItemIdRule.h"
-#include "objects/PlaceRule.h"
-#include "palettes/PalettePresets.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/ScreenRecord.h"
-#include "settings/EndScreenPatch.h"
-#include "settings/StartScreenByte.h"
+#include "rules/EndScreenPatch.h"
+#include "rules/ItemIdRule.h"
+#include "rules/PalettePresets.h"
+#include "rules/PlaceRule.h"
+#include "rules/StartScreenByte.h"
 
 #include <array>
 #include <fstream>

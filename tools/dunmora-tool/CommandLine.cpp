@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "batch/ImageFile.h"
-#include "exchange/ExchangeFile.h"
+#include "formats/ExchangeFile.h"
 #include "journal/JournaledWrite.h"
 #include "rom/FileErrorText.h"
 #include "rom/QuotedText.h"

@@ -3,7 +3,7 @@
 #include "play/EmulatorCommand.h"
 #include "play/PlayCopy.h"
 #include "rom/RomImage.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 #include <QEventLoop>
 #include <QProcess>

@@ -1,12 +1,12 @@
 #include "ReportJson.h"
 
-#include "exchange/Utf8Text.h"
-#include "objects/ItemIdRule.h"
-#include "objects/ItemNames.h"
-#include "objects/PlaceRule.h"
-#include "palettes/PalettePresets.h"
-#include "palettes/PresetNames.h"
+#include "formats/Utf8Text.h"
 #include "rom/GameText.h"
+#include "rules/ItemIdRule.h"
+#include "rules/ItemNames.h"
+#include "rules/PalettePresets.h"
+#include "rules/PlaceRule.h"
+#include "rules/PresetNames.h"
 
 #include <QJsonArray>
 

@@ -4,7 +4,7 @@
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 int RunSetStart(const QStringList& arguments) {
     CommandLine line(QStringLiteral("set-start"),

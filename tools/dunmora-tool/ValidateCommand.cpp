@@ -3,9 +3,9 @@
 #include "ReportJson.h"
 #include "batch/Checklist.h"
 #include "batch/ImageReport.h"
-#include "objects/ItemIdRule.h"
-#include "objects/PlaceRule.h"
 #include "rom/RegionMap.h"
+#include "rules/ItemIdRule.h"
+#include "rules/PlaceRule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "exchange/MapFile.h"
+#include "formats/MapFile.h"
 
 #include "rom/EditorError.h"
 

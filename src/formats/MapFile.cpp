@@ -1,6 +1,6 @@
-#include "exchange/MapFile.h"
+#include "formats/MapFile.h"
 
-#include "exchange/TextLines.h"
+#include "formats/TextLines.h"
 #include "rom/EditorError.h"
 
 #include <algorithm>

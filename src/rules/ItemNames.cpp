@@ -1,6 +1,6 @@
-#include "objects/ItemNames.h"
+#include "rules/ItemNames.h"
 
-#include "objects/ItemIdRule.h"
+#include "rules/ItemIdRule.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 
 #include "rom/HexText.h"
 #include "rom/RegionMap.h"

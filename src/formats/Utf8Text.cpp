@@ -1,4 +1,4 @@
-#include "exchange/Utf8Text.h"
+#include "formats/Utf8Text.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "palettes/PalettePresets.h"
+#include "rules/PalettePresets.h"
 
 #include <array>
 #include <stdexcept>

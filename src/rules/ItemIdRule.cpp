@@ -1,4 +1,4 @@
-#include "objects/ItemIdRule.h"
+#include "rules/ItemIdRule.h"
 
 bool ItemIdAllowsSaving(std::int32_t itemId) {
     return itemId <= kLastSavableItemId;

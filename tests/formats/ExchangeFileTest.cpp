@@ -1,4 +1,4 @@
-#include "exchange/ExchangeFile.h"
+#include "formats/ExchangeFile.h"
 
 #include "ErrorOf.h"
 #include "ReadOnlyFile.h"

@@ -1,4 +1,4 @@
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "exchange/ScreenExchange.h"
+#include "formats/ScreenExchange.h"
 
-#include "exchange/MapFile.h"
-#include "exchange/MapTable.h"
-#include "exchange/TextLines.h"
-#include "exchange/Utf8Text.h"
-#include "objects/PlaceRule.h"
+#include "formats/MapFile.h"
+#include "formats/MapTable.h"
+#include "formats/TextLines.h"
+#include "formats/Utf8Text.h"
 #include "rom/DecimalText.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
 #include "rom/HexText.h"
 #include "rom/QuotedText.h"
+#include "rules/PlaceRule.h"
 
 #include <algorithm>
 #include <optional>

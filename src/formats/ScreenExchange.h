@@ -4,7 +4,7 @@
 // file before the first byte of the image changes.
 #pragma once
 
-#include "exchange/TpieFile.h"
+#include "formats/TpieFile.h"
 #include "rom/ScreenRecord.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "objects/PlaceRule.h"
+#include "rules/PlaceRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "palettes/PresetNames.h"
+#include "rules/PresetNames.h"
 
-#include "palettes/PalettePresets.h"
+#include "rules/PalettePresets.h"
 
 #include <array>
 #include <stdexcept>

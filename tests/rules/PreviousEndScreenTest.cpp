@@ -1,4 +1,4 @@
-#include "settings/PreviousEndScreen.h"
+#include "rules/PreviousEndScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // a program without a window can read and change them all.
 #pragma once
 
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "exchange/TpieFile.h"
+#include "formats/TpieFile.h"
 
-#include "exchange/TextLines.h"
+#include "formats/TextLines.h"
 
 TpieLines ReadTpieFile(std::string_view bytes) {
     TextLineReader reader(bytes);

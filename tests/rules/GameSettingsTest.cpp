@@ -1,4 +1,4 @@
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 #include "DemoImage.h"
 #include "TempImage.h"

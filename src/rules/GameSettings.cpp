@@ -1,10 +1,10 @@
-#include "settings/GameSettings.h"
+#include "rules/GameSettings.h"
 
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
-#include "settings/PreviousEndScreen.h"
-#include "settings/StartScreenByte.h"
+#include "rules/PreviousEndScreen.h"
+#include "rules/StartScreenByte.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "exchange/TpieFile.h"
+#include "formats/TpieFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

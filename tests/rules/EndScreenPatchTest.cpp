@@ -1,4 +1,4 @@
-#include "settings/EndScreenPatch.h"
+#include "rules/EndScreenPatch.h"
 
 #include "DemoImage.h"
 #include "TempImage.h"

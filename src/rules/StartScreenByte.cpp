@@ -1,4 +1,4 @@
-#include "settings/StartScreenByte.h"
+#include "rules/StartScreenByte.h"
 
 namespace {
 constexpr std::int32_t kFirstScreenAtZero = 39;

@@ -1,4 +1,4 @@
-#include "objects/PlaceRule.h"
+#include "rules/PlaceRule.h"
 
 int MarkerCoordinate(int index) {
     constexpr int kOrigin = 8;

@@ -1,6 +1,6 @@
-#include "exchange/MapTable.h"
+#include "formats/MapTable.h"
 
-#include "exchange/MapFile.h"
+#include "formats/MapFile.h"
 
 namespace {
 

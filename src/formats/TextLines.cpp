@@ -1,4 +1,4 @@
-#include "exchange/TextLines.h"
+#include "formats/TextLines.h"
 
 #include "rom/EditorError.h"
 
