@@ -40,7 +40,7 @@ bool IsScreenText(DocumentText which) {
 }
 
 ScreenView::ScreenView() {
-    markerPoints.fill(kTopLeftPlace);
+    markerPlaces.fill(kTopLeftPlace);
     markersShown.fill(true);
 }
 

@@ -44,7 +44,8 @@ struct ScreenView {
     static constexpr int kMarkerCount = ScreenRecord::kEnemyCount + 1;
 
     // The item's marker first, then the enemies'.
-    std::array<MarkerPoint, kMarkerCount> markerPoints;
+    // Each marker's place (0..191), which the view draws at its pixels.
+    std::array<std::int32_t, kMarkerCount> markerPlaces;
     std::array<bool, kMarkerCount> markersShown;
     bool allMarkersShown = true;
     // The item id whose name the item label shows; the label starts with item 0's.

@@ -1,6 +1,7 @@
 #include "objects/PlacementGrid.h"
 
 #include "document/ScreenDocument.h"
+#include "objects/MarkerPixels.h"
 #include "rules/PlaceRule.h"
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
@@ -112,13 +113,18 @@ void PlacementGrid::PlaceMarkerOf(int slot) {
 
 // A value that names no place leaves the marker where it stands.
 void PlacementGrid::placeMarker(int slot) {
-    if (const auto point = MarkerPointOf(slots_[slot].field->number())) {
-        moveMarker(slot, *point);
+    if (const std::int32_t place = slots_[slot].field->number(); NamesPlace(place)) {
+        moveMarker(slot, place);
     }
 }
 
-void PlacementGrid::moveMarker(int slot, const MarkerPoint& point) {
-    document_.view().markerPoints[static_cast<std::size_t>(slot)] = point;
+void PlacementGrid::moveMarker(int slot, std::int32_t place) {
+    document_.view().markerPlaces[static_cast<std::size_t>(slot)] = place;
+    drawMarkerAt(slot, place);
+}
+
+void PlacementGrid::drawMarkerAt(int slot, std::int32_t place) {
+    const MarkerPoint point = MarkerPointOf(place).value_or(MarkerPoint{});
     slots_[slot].marker->move(point.left, point.top);
 }
 
@@ -131,7 +137,7 @@ void PlacementGrid::ShowMarkers() {
     const ScreenView& view = document_.view();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
-        slots_[slot].marker->move(view.markerPoints[at].left, view.markerPoints[at].top);
+        drawMarkerAt(slot, view.markerPlaces[at]);
         slots_[slot].marker->setVisible(view.markersShown[at]);
         slots_[slot].showBox->setChecked(view.markersShown[at]);
     }

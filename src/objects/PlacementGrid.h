@@ -17,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class ScreenDocument;
 class WindowOrder;
-struct MarkerPoint;
 
 class PlacementGrid : public QObject {
     Q_OBJECT
@@ -64,7 +63,8 @@ private:
 
     void stepSlot(int slot, StepDirection direction);
     // Every marker move goes through here, so that the document's view knows where it stands.
-    void moveMarker(int slot, const MarkerPoint& point);
+    void moveMarker(int slot, std::int32_t place);
+    void drawMarkerAt(int slot, std::int32_t place);
     void placeMarker(int slot);
     void showMarker(int slot, bool shown);
 

@@ -1,3 +1,5 @@
+#include "objects/MarkerPixels.h"
+
 #include "rules/PlaceRule.h"
 
 int MarkerCoordinate(int index) {
@@ -7,10 +9,10 @@ int MarkerCoordinate(int index) {
     return kOrigin + kCellStride * (index / 2) + kPlaceSize * (index % 2);
 }
 
-std::optional<MarkerPoint> MarkerPointOf(std::int32_t position) {
-    if (position < 0 || position > kLastPlace) {
+std::optional<MarkerPoint> MarkerPointOf(std::int32_t place) {
+    if (!NamesPlace(place)) {
         return std::nullopt;
     }
-    return MarkerPoint{MarkerCoordinate(position % kPlaceColumns),
-                       MarkerCoordinate(position / kPlaceColumns)};
+    return MarkerPoint{MarkerCoordinate(place % kPlaceColumns),
+                       MarkerCoordinate(place / kPlaceColumns)};
 }

@@ -1,8 +1,8 @@
-#include "rules/PlaceRule.h"
+#include "objects/MarkerPixels.h"
 
 #include <gtest/gtest.h>
 
-TEST(PlaceRule, PositionsNameTheirPlaces) {
+TEST(MarkerPixels, PositionsNameTheirPlaces) {
     const struct {
         std::int32_t position;
         MarkerPoint point;
@@ -16,7 +16,7 @@ TEST(PlaceRule, PositionsNameTheirPlaces) {
     }
 }
 
-TEST(PlaceRule, ValuesOutsideTheGridNameNoPlace) {
+TEST(MarkerPixels, ValuesOutsideTheGridNameNoPlace) {
     for (const std::int32_t position : {192, 200, 254, 255, 256, 999, -1}) {
         EXPECT_EQ(MarkerPointOf(position), std::nullopt) << position;
     }
