@@ -25,4 +25,5 @@ int RunMergeFile(const QStringList& arguments);
 int RunShowFile(const QStringList& arguments);
 int RunGitSetup(const QStringList& arguments);
 int RunHistory(const QStringList& arguments);
+int RunFind(const QStringList& arguments);
 int RunRestore(const QStringList& arguments);

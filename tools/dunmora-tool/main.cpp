@@ -49,6 +49,8 @@ const std::array kCommands{
             RunShowFile, false},
     Command{"git-setup", "Make a git work tree merge and show an exported folder with this tool",
             RunGitSetup, false},
+    Command{"find", "List every screen and cell or slot that uses a tile, an item or an enemy",
+            RunFind, false},
     Command{"history", "List the writes kept in an image's journal", RunHistory, false},
     Command{"restore", "Bring an image back to how it was before a write of its journal",
             RunRestore, false},
