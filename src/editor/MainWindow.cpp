@@ -63,14 +63,14 @@ ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& object
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
-    : QWidget(parent), language_(languageFlag), panel1_(new QFrame(this)),
-      guard_(this, dialogs), context_{panel1_, guard_, dialogs, image_, startFolder_, document_} {
+    : QWidget(parent), language_(languageFlag), panel_(new QFrame(this)),
+      guard_(this, dialogs), context_{panel_, guard_, dialogs, image_, startFolder_, document_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
-    panel1_->setObjectName(QStringLiteral("Panel1"));
-    panel1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1_->setLineWidth(1);
-    panel1_->setGeometry(0, 0, kClientWidth, kClientHeight);
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel_->setLineWidth(1);
+    panel_->setGeometry(0, 0, kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
 
     tiles_ = std::make_unique<TilePanel>(context_);
@@ -87,8 +87,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     saver_ = std::make_unique<ScreenSaver>(context_, *message_);
     loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
     exchange_ = std::make_unique<ExchangePanel>(context_, MakeExchangeView(*tiles_, *objects_));
-    banner_ = std::make_unique<InfoBanner>(panel1_, guard_);
-    about_ = std::make_unique<AboutButton>(panel1_, guard_, dialogs);
+    banner_ = std::make_unique<InfoBanner>(panel_, guard_);
+    about_ = std::make_unique<AboutButton>(panel_, guard_, dialogs);
 
     opener_->setImageButtons(QList<QPushButton*>{loader_->button()}
                              << navigation_->imageButtons() << saver_->button()
@@ -282,7 +282,7 @@ void MainWindow::addWorldOverview() {
     connect(f2, &QShortcut::activated, overview_.get(), &WorldOverview::open);
     // Connected after the panels' own handlers, so the overview redraws once a save or a load
     // that a button ran is over, also when a script clicks the button.
-    for (QAbstractButton* button : panel1_->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : panel_->findChildren<QAbstractButton*>()) {
         connect(button, &QAbstractButton::clicked, overview_.get(), &WorldOverview::refresh);
     }
     connect(overview_.get(), &WorldOverview::screenClicked, this, &MainWindow::loadScreen);

@@ -48,7 +48,7 @@ public:
     MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QFrame* panel() const { return panel1_; }
+    QFrame* panel() const { return panel_; }
     RomImage& image() { return image_; }
     const ScreenDocument& document() const { return document_; }
     const StartFolder& startFolder() const { return startFolder_; }
@@ -100,7 +100,7 @@ private:
     RomImage image_;
     StartFolder startFolder_;
     ScreenDocument document_;
-    QFrame* panel1_;
+    QFrame* panel_;
     ErrorGuard guard_;
     PanelContext context_;
 

@@ -14,16 +14,16 @@ MessageField::MessageField(PanelContext& context) {
     QLineEdit* edit2 = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
                                      QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
     edit2->setToolTip(QString::fromStdU32String(GameCharacterList()));
-    edit2_ = new DocumentField(edit2, context.document, DocumentText::Message);
+    messageField_ = new DocumentField(edit2, context.document, DocumentText::Message);
 }
 
 QLineEdit* MessageField::field() const {
-    return edit2_->widget();
+    return messageField_->widget();
 }
 
 MessageField::Loading::~Loading() {
     if (!codes_.empty()) {
-        field_.edit2_->set(QString::fromStdU32String(DecodeGameText(codes_)).toStdString());
+        field_.messageField_->set(QString::fromStdU32String(DecodeGameText(codes_)).toStdString());
     }
 }
 
@@ -32,15 +32,15 @@ void MessageField::Loading::AppendCode(std::uint8_t code) {
 }
 
 void MessageField::PadToFullLength() {
-    ScreenDocument& document = edit2_->document();
-    edit2_->set(document.paddedMessage());
+    ScreenDocument& document = messageField_->document();
+    messageField_->set(document.paddedMessage());
 }
 
 void MessageField::ShowText() {
-    edit2_->show();
+    messageField_->show();
 }
 
 void MessageField::reportWindowOrder(WindowOrder& order) const {
     constexpr int kEdit2Tab = 5;
-    order.addTabStop(kEdit2Tab, edit2_->widget());
+    order.addTabStop(kEdit2Tab, messageField_->widget());
 }

@@ -43,7 +43,7 @@ public:
     void ShowText();
 
 private:
-    DocumentField* edit2_;
+    DocumentField* messageField_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

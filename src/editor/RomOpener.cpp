@@ -14,10 +14,11 @@
 #include <QPushButton>
 
 RomOpener::RomOpener(PanelContext& context) : context_(context) {
-    button2_ =
+    openRomButton_ =
         MakeButton(context.panel, QStringLiteral("Button2"), tr("Open ROM"), QRect(8, 544, 67, 25));
-    button2_->setToolTip(tr("Open ROM Dunmora.nes"));
-    connect(button2_, &QPushButton::clicked, this, context.guard.wrap([this] { Button2Click(); }));
+    openRomButton_->setToolTip(tr("Open ROM Dunmora.nes"));
+    connect(openRomButton_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button2Click(); }));
 }
 
 void RomOpener::Button2Click() {
@@ -57,5 +58,5 @@ void RomOpener::OpenImage(const std::string& path) {
 
 void RomOpener::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton2Tab = 1;
-    order.addTabStop(kButton2Tab, button2_);
+    order.addTabStop(kButton2Tab, openRomButton_);
 }

@@ -15,7 +15,7 @@ class RomOpener : public QObject {
 public:
     explicit RomOpener(PanelContext& context);
 
-    QPushButton* button() const { return button2_; }
+    QPushButton* button() const { return openRomButton_; }
     // The buttons that wait, disabled, for an image; Open ROM enables them in this order.
     void setImageButtons(const QList<QPushButton*>& buttons) { imageButtons_ = buttons; }
     void Button2Click();
@@ -29,7 +29,7 @@ signals:
 
 private:
     PanelContext& context_;
-    QPushButton* button2_;
+    QPushButton* openRomButton_;
     QList<QPushButton*> imageButtons_;
 
 public:

@@ -25,11 +25,12 @@
 
 ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton)
     : context_(context), panels_(panels), saveButton_(saveButton) {
-    button1_ = MakeButton(context.panel, QStringLiteral("Button1"), tr("Reload screen"),
-                          QRect(80, 544, 83, 25));
-    button1_->setToolTip(tr("Reload current screen"));
-    button1_->setEnabled(false);
-    connect(button1_, &QPushButton::clicked, this, context.guard.wrap([this] { Button1Click(); }));
+    reloadButton_ = MakeButton(context.panel, QStringLiteral("Button1"), tr("Reload screen"),
+                               QRect(80, 544, 83, 25));
+    reloadButton_->setToolTip(tr("Reload current screen"));
+    reloadButton_->setEnabled(false);
+    connect(reloadButton_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button1Click(); }));
 }
 
 void ScreenLoader::Button1Click() {
@@ -133,5 +134,5 @@ void ScreenLoader::readGameWideSettings() {
 
 void ScreenLoader::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton1Tab = 0;
-    order.addTabStop(kButton1Tab, button1_);
+    order.addTabStop(kButton1Tab, reloadButton_);
 }

@@ -19,7 +19,7 @@ class ScreenLoader : public QObject {
 public:
     ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButton* saveButton);
 
-    QPushButton* button() const { return button1_; }
+    QPushButton* button() const { return reloadButton_; }
     void Button1Click();
 
 signals:
@@ -38,7 +38,7 @@ private:
     PanelContext& context_;
     ScreenPanels panels_;
     QPushButton* saveButton_;
-    QPushButton* button1_;
+    QPushButton* reloadButton_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

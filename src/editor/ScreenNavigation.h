@@ -24,7 +24,7 @@ public:
     void setScreenText(const std::string& text);
     // Keeps the number within 1..128 in the document and the field, and returns it.
     std::int32_t BoundScreenNumber();
-    QList<QPushButton*> imageButtons() const { return {button3_, button4_}; }
+    QList<QPushButton*> imageButtons() const { return {previousScreenButton_, nextScreenButton_}; }
 
 signals:
     // Every step loads the screen at once, also when the number stood at its bound.
@@ -37,9 +37,9 @@ private:
     void Button3Click();
     void Button4Click();
 
-    DocumentField* edit1_;
-    QPushButton* button3_;
-    QPushButton* button4_;
+    DocumentField* screenNumberField_;
+    QPushButton* previousScreenButton_;
+    QPushButton* nextScreenButton_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

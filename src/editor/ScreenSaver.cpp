@@ -16,11 +16,12 @@
 
 ScreenSaver::ScreenSaver(PanelContext& context, MessageField& message)
     : context_(context), message_(message) {
-    button5_ = MakeButton(context.panel, QStringLiteral("Button5"), tr("Save screen"),
-                          QRect(357, 544, 73, 25));
-    button5_->setToolTip(tr("Save the current screen to a ROM"));
-    button5_->setEnabled(false);
-    connect(button5_, &QPushButton::clicked, this, context.guard.wrap([this] { Button5Click(); }));
+    saveScreenButton_ = MakeButton(context.panel, QStringLiteral("Button5"), tr("Save screen"),
+                                   QRect(357, 544, 73, 25));
+    saveScreenButton_->setToolTip(tr("Save the current screen to a ROM"));
+    saveScreenButton_->setEnabled(false);
+    connect(saveScreenButton_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button5Click(); }));
 }
 
 void ScreenSaver::Button5Click() {
@@ -43,5 +44,5 @@ void ScreenSaver::Button5Click() {
 
 void ScreenSaver::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton5Tab = 6;
-    order.addTabStop(kButton5Tab, button5_);
+    order.addTabStop(kButton5Tab, saveScreenButton_);
 }

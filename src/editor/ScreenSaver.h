@@ -16,7 +16,7 @@ class ScreenSaver : public QObject {
 public:
     ScreenSaver(PanelContext& context, MessageField& message);
 
-    QPushButton* button() const { return button5_; }
+    QPushButton* button() const { return saveScreenButton_; }
     void Button5Click();
 
 signals:
@@ -28,7 +28,7 @@ signals:
 private:
     PanelContext& context_;
     MessageField& message_;
-    QPushButton* button5_;
+    QPushButton* saveScreenButton_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

@@ -61,14 +61,14 @@ TilePanel::TilePanel(PanelContext& context) : document_(context.document) {
         connect(box, &PictureBox::clicked, this, context.guard.wrap([this, k] { PicClick(k); }));
     }
 
-    stringGrid1_ = new StringTable(panel);
-    stringGrid1_->setObjectName(QStringLiteral("StringGrid1"));
+    mapTable_ = new StringTable(panel);
+    mapTable_->setObjectName(QStringLiteral("StringGrid1"));
     ShowTable();
 
-    button10_ =
+    clearScreenButton_ =
         MakeButton(panel, QStringLiteral("Button10"), tr("Clear screen"), QRect(287, 544, 66, 25));
-    button10_->setToolTip(tr("Clear the current screen"));
-    connect(button10_, &QPushButton::clicked, this,
+    clearScreenButton_->setToolTip(tr("Clear the current screen"));
+    connect(clearScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button10Click(); }));
 }
 
@@ -79,11 +79,11 @@ void TilePanel::ShowTileCode(int cell, std::uint8_t code) {
 }
 
 void TilePanel::ShowTable() {
-    stringGrid1_->setTableSize(document_.tableColumns(), document_.tableRows());
+    mapTable_->setTableSize(document_.tableColumns(), document_.tableRows());
     for (int column = 0; column < document_.tableColumns(); ++column) {
         for (int row = 0; row < document_.tableRows(); ++row) {
-            stringGrid1_->setCellText(column, row,
-                                      QString::fromStdString(document_.tableCellText(column, row)));
+            mapTable_->setCellText(column, row,
+                                   QString::fromStdString(document_.tableCellText(column, row)));
         }
     }
     for (int n = document_.tableColumns() + 1; n <= kCells; ++n) {
@@ -92,8 +92,8 @@ void TilePanel::ShowTable() {
 }
 
 void TilePanel::showTableCell(int cell) {
-    stringGrid1_->setCellText(cell - 1, 0,
-                              QString::fromStdString(document_.tableCellText(cell - 1, 0)));
+    mapTable_->setCellText(cell - 1, 0,
+                           QString::fromStdString(document_.tableCellText(cell - 1, 0)));
 }
 
 void TilePanel::FillTilePicker() {
@@ -174,5 +174,5 @@ void TilePanel::reportWindowOrder(WindowOrder& order) const {
         order.addPicture(WindowOrder::Layer::TilePicker, k, picker(k));
     }
     constexpr int kButton10Tab = 13;
-    order.addTabStop(kButton10Tab, button10_);
+    order.addTabStop(kButton10Tab, clearScreenButton_);
 }

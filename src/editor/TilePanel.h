@@ -49,7 +49,7 @@ public:
     int selectedCell() const { return selectedCell_; }
 
     PictureBox* cell(int n) const;
-    StringTable* table() const { return stringGrid1_; }
+    StringTable* table() const { return mapTable_; }
     PictureBox* picker(int k) const;
 
     // Image1Click .. Image48Click.
@@ -68,7 +68,7 @@ private:
     ScreenDocument& document_;
     PictureBox* red_;
     PictureBox* green_;
-    StringTable* stringGrid1_;
+    StringTable* mapTable_;
     // Image1..Image48 and Pic1..Pic176 by number, so a load does not search the panel per cell.
     std::array<PictureBox*, ScreenRecord::kTileCount> cells_{};
     std::array<PictureBox*, 176> pickers_{};
@@ -79,5 +79,5 @@ public:
     void reportWindowOrder(WindowOrder& order) const;
 
 private:
-    QPushButton* button10_ = nullptr;
+    QPushButton* clearScreenButton_ = nullptr;
 };

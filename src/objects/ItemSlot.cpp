@@ -30,14 +30,16 @@ ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
     nameLabel_ =
         new FittedLabel(MakeLabel(panel, QStringLiteral("Label3"), tr("Item: None"), 8, 310));
     MakeLabel(panel, QStringLiteral("Label2"), tr("Item destination"), 184, 310);
-    button8_ =
+    previousItemButton_ =
         MakeButton(panel, QStringLiteral("Button8"), QStringLiteral("<<<"), QRect(8, 328, 57, 25));
     picture_ = MakePictureBox(panel, QStringLiteral("items"), QRect(69, 325, 32, 32), true);
-    button9_ = MakeButton(panel, QStringLiteral("Button9"), QStringLiteral(">>>"),
-                          QRect(104, 328, 59, 25));
+    nextItemButton_ = MakeButton(panel, QStringLiteral("Button9"), QStringLiteral(">>>"),
+                                 QRect(104, 328, 59, 25));
 
-    connect(button8_, &QPushButton::clicked, this, context.guard.wrap([this] { Button8Click(); }));
-    connect(button9_, &QPushButton::clicked, this, context.guard.wrap([this] { Button9Click(); }));
+    connect(previousItemButton_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button8Click(); }));
+    connect(nextItemButton_, &QPushButton::clicked, this,
+            context.guard.wrap([this] { Button9Click(); }));
 }
 
 void ItemSlot::ShowStartupPictures() {
@@ -121,7 +123,7 @@ QString ItemSlot::ItemName(int itemId) const {
 void ItemSlot::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton8Tab = 10;
     constexpr int kButton9Tab = 11;
-    order.addTabStop(kButton8Tab, button8_);
-    order.addTabStop(kButton9Tab, button9_);
+    order.addTabStop(kButton8Tab, previousItemButton_);
+    order.addTabStop(kButton9Tab, nextItemButton_);
     order.addPicture(WindowOrder::Layer::ItemPicture, 0, picture_);
 }

@@ -52,6 +52,6 @@ public:
     void reportWindowOrder(WindowOrder& order) const;
 
 private:
-    QPushButton* button8_ = nullptr;
-    QPushButton* button9_ = nullptr;
+    QPushButton* previousItemButton_ = nullptr;
+    QPushButton* nextItemButton_ = nullptr;
 };

@@ -20,33 +20,34 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
 
-    label15_ = new FittedLabel(MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267));
+    presetLabel_ =
+        new FittedLabel(MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267));
     MakeLabel(panel, QStringLiteral("Label14"), tr("Palette 1"), 92, 267);
     MakeLabel(panel, QStringLiteral("Label13"), tr("Palette 2"), 198, 267);
 
-    spinButton1_ = new SpinButton(panel);
-    spinButton1_->setObjectName(QStringLiteral("SpinButton1"));
-    spinButton1_->setGeometry(8, 282, 49, 25);
-    connect(spinButton1_, &SpinButton::downClicked, this,
+    presetStepper_ = new SpinButton(panel);
+    presetStepper_->setObjectName(QStringLiteral("SpinButton1"));
+    presetStepper_->setGeometry(8, 282, 49, 25);
+    connect(presetStepper_, &SpinButton::downClicked, this,
             guard.wrap([this] { SpinButton1DownClick(); }));
-    connect(spinButton1_, &SpinButton::upClicked, this,
+    connect(presetStepper_, &SpinButton::upClicked, this,
             guard.wrap([this] { SpinButton1UpClick(); }));
 
-    button31_ =
+    previousPalette1Button_ =
         MakeButton(panel, QStringLiteral("Button31"), QStringLiteral("<"), QRect(62, 282, 25, 25));
     FieldHooks* pal1Hooks = nullptr;
-    pal1_ = new DocumentField(
+    palette1Field_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal1"), QString(), 92, 282, guard, &pal1Hooks),
         document_, DocumentText::Palette1);
-    button32_ =
+    nextPalette1Button_ =
         MakeButton(panel, QStringLiteral("Button32"), QStringLiteral(">"), QRect(138, 282, 25, 25));
-    button29_ =
+    previousPalette2Button_ =
         MakeButton(panel, QStringLiteral("Button29"), QStringLiteral("<"), QRect(168, 282, 25, 25));
     FieldHooks* pal2Hooks = nullptr;
-    pal2_ = new DocumentField(
+    palette2Field_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal2"), QString(), 199, 282, guard, &pal2Hooks),
         document_, DocumentText::Palette2);
-    button30_ =
+    nextPalette2Button_ =
         MakeButton(panel, QStringLiteral("Button30"), QStringLiteral(">"), QRect(246, 282, 25, 25));
 
     pal1Hooks->charTyped = [this](QChar typed) { return pal1KeyPress(typed); };
@@ -56,10 +57,14 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     pal2Hooks->keyDown = [this] { pal2KeyDown(); };
     pal2Hooks->mouseMove = [this] { pal2MouseMove(); };
 
-    connect(button31_, &QPushButton::clicked, this, guard.wrap([this] { Button31Click(); }));
-    connect(button32_, &QPushButton::clicked, this, guard.wrap([this] { Button32Click(); }));
-    connect(button29_, &QPushButton::clicked, this, guard.wrap([this] { Button29Click(); }));
-    connect(button30_, &QPushButton::clicked, this, guard.wrap([this] { Button30Click(); }));
+    connect(previousPalette1Button_, &QPushButton::clicked, this,
+            guard.wrap([this] { Button31Click(); }));
+    connect(nextPalette1Button_, &QPushButton::clicked, this,
+            guard.wrap([this] { Button32Click(); }));
+    connect(previousPalette2Button_, &QPushButton::clicked, this,
+            guard.wrap([this] { Button29Click(); }));
+    connect(nextPalette2Button_, &QPushButton::clicked, this,
+            guard.wrap([this] { Button30Click(); }));
 }
 
 void PalettePanel::ResetPresetIndex() {
@@ -71,13 +76,13 @@ int PalettePanel::presetIndex() const {
 }
 
 void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
-    (palette == 1 ? pal1_ : pal2_)->setNumber(value);
+    (palette == 1 ? palette1Field_ : palette2Field_)->setNumber(value);
 }
 
 // A pair that matches no preset leaves the index where it was, so the spin button goes on
 // from the preset chosen last.
 void PalettePanel::NamePreset() {
-    const std::optional<int> match = MatchPreset(pal1_->text(), pal2_->text());
+    const std::optional<int> match = MatchPreset(palette1Field_->text(), palette2Field_->text());
     if (match) {
         document_.setPresetIndex(*match);
     }
@@ -89,18 +94,18 @@ void PalettePanel::ShowPresetName(bool matched) {
 }
 
 void PalettePanel::ShowPresetLabel() {
-    label15_->show(presetName(document_.view().presetName));
+    presetLabel_->show(presetName(document_.view().presetName));
 }
 
 void PalettePanel::ShowTexts() {
-    pal1_->show();
-    pal2_->show();
+    palette1Field_->show();
+    palette2Field_->show();
 }
 
 void PalettePanel::ApplyPreset(int index) {
     const PalettePair pair = PresetPair(index);
-    pal1_->setNumber(pair.palette1);
-    pal2_->setNumber(pair.palette2);
+    palette1Field_->setNumber(pair.palette1);
+    palette2Field_->setNumber(pair.palette2);
     showPresetName(index);
 }
 
@@ -113,38 +118,38 @@ bool PalettePanel::pal2KeyPress(QChar typed) const {
 }
 
 void PalettePanel::pal1KeyDown() {
-    pal1_->clamp(kPaletteField, FieldEvent::KeyDown);
+    palette1Field_->clamp(kPaletteField, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal2KeyDown() {
-    pal2_->clamp(kPaletteField, FieldEvent::KeyDown);
+    palette2Field_->clamp(kPaletteField, FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal1MouseMove() {
-    pal1_->clamp(kPaletteField, FieldEvent::MouseMove);
+    palette1Field_->clamp(kPaletteField, FieldEvent::MouseMove);
 }
 
 void PalettePanel::pal2MouseMove() {
-    pal2_->clamp(kPaletteField, FieldEvent::MouseMove);
+    palette2Field_->clamp(kPaletteField, FieldEvent::MouseMove);
 }
 
 void PalettePanel::Button31Click() {
-    pal1_->step(kPaletteField, StepDirection::Down);
+    palette1Field_->step(kPaletteField, StepDirection::Down);
     emit screenEdited();
 }
 
 void PalettePanel::Button32Click() {
-    pal1_->step(kPaletteField, StepDirection::Up);
+    palette1Field_->step(kPaletteField, StepDirection::Up);
     emit screenEdited();
 }
 
 void PalettePanel::Button29Click() {
-    pal2_->step(kPaletteField, StepDirection::Down);
+    palette2Field_->step(kPaletteField, StepDirection::Down);
     emit screenEdited();
 }
 
 void PalettePanel::Button30Click() {
-    pal2_->step(kPaletteField, StepDirection::Up);
+    palette2Field_->step(kPaletteField, StepDirection::Up);
     emit screenEdited();
 }
 
@@ -170,17 +175,17 @@ QString PalettePanel::presetName(int index) {
 // The label grows with its text, so the longer Russian names are not cut off.
 void PalettePanel::showPresetName(int index) {
     document_.view().presetName = index;
-    label15_->show(presetName(index));
+    presetLabel_->show(presetName(index));
 }
 
 // Tab takes palette 2's row before palette 1's, and the spin button last.
 void PalettePanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton29Tab = 42;
-    order.addTabStop(kButton29Tab, button29_);
-    order.addTabStop(kButton29Tab + 1, pal2_->widget());
-    order.addTabStop(kButton29Tab + 2, button30_);
-    order.addTabStop(kButton29Tab + 3, button31_);
-    order.addTabStop(kButton29Tab + 4, pal1_->widget());
-    order.addTabStop(kButton29Tab + 5, button32_);
-    order.addTabStop(kButton29Tab + 6, spinButton1_);
+    order.addTabStop(kButton29Tab, previousPalette2Button_);
+    order.addTabStop(kButton29Tab + 1, palette2Field_->widget());
+    order.addTabStop(kButton29Tab + 2, nextPalette2Button_);
+    order.addTabStop(kButton29Tab + 3, previousPalette1Button_);
+    order.addTabStop(kButton29Tab + 4, palette1Field_->widget());
+    order.addTabStop(kButton29Tab + 5, nextPalette1Button_);
+    order.addTabStop(kButton29Tab + 6, presetStepper_);
 }

@@ -59,17 +59,17 @@ private:
     void showPresetName(int index);
 
     ScreenDocument& document_;
-    FittedLabel* label15_;
-    SpinButton* spinButton1_;
-    DocumentField* pal1_;
-    DocumentField* pal2_;
+    FittedLabel* presetLabel_;
+    SpinButton* presetStepper_;
+    DocumentField* palette1Field_;
+    DocumentField* palette2Field_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;
 
 private:
-    QPushButton* button29_ = nullptr;
-    QPushButton* button30_ = nullptr;
-    QPushButton* button31_ = nullptr;
-    QPushButton* button32_ = nullptr;
+    QPushButton* previousPalette2Button_ = nullptr;
+    QPushButton* nextPalette2Button_ = nullptr;
+    QPushButton* previousPalette1Button_ = nullptr;
+    QPushButton* nextPalette1Button_ = nullptr;
 };

@@ -22,14 +22,15 @@
 EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label17"), tr("    End screen"), 718, 409);
-    button40_ = MakeButton(panel, QStringLiteral("Button40"), tr("Save"), {624, 423, 83, 25});
-    button38_ =
+    saveEndScreenButton_ =
+        MakeButton(panel, QStringLiteral("Button40"), tr("Save"), {624, 423, 83, 25});
+    previousEndScreenButton_ =
         MakeButton(panel, QStringLiteral("Button38"), QStringLiteral("<"), {712, 423, 25, 25});
     FieldHooks* hooks = nullptr;
     endscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Endscreen"), QString(),
                                                    743, 423, context.guard, &hooks),
                                    context.document, DocumentText::EndScreen);
-    button39_ =
+    nextEndScreenButton_ =
         MakeButton(panel, QStringLiteral("Button39"), QStringLiteral(">"), {790, 423, 25, 25});
     for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
@@ -38,11 +39,11 @@ EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     hooks->charTyped = [this](QChar typed) { return EndscreenKeyPress(typed); };
     hooks->keyDown = [this] { EndscreenKeyDown(); };
     hooks->mouseMove = [this] { EndscreenMouseMove(); };
-    connect(button38_, &QPushButton::clicked, this,
+    connect(previousEndScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button38Click(); }));
-    connect(button39_, &QPushButton::clicked, this,
+    connect(nextEndScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button39Click(); }));
-    connect(button40_, &QPushButton::clicked, this,
+    connect(saveEndScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button40Click(); }));
 }
 
@@ -141,8 +142,8 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
 
 void EndScreenPanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton38Tab = 55;
-    order.addTabStop(kButton38Tab, button38_);
+    order.addTabStop(kButton38Tab, previousEndScreenButton_);
     order.addTabStop(kButton38Tab + 1, endscreen_->widget());
-    order.addTabStop(kButton38Tab + 2, button39_);
-    order.addTabStop(kButton38Tab + 3, button40_);
+    order.addTabStop(kButton38Tab + 2, nextEndScreenButton_);
+    order.addTabStop(kButton38Tab + 3, saveEndScreenButton_);
 }

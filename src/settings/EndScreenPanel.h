@@ -35,7 +35,9 @@ public:
     // A newly opened image has its end screen learnt afresh.
     void ForgetEndScreenRecord();
     std::int32_t endScreenRecordOffset() const;
-    QList<QPushButton*> imageButtons() const { return {button38_, button39_, button40_}; }
+    QList<QPushButton*> imageButtons() const {
+        return {previousEndScreenButton_, nextEndScreenButton_, saveEndScreenButton_};
+    }
 
 signals:
     void reloadRequested();
@@ -56,9 +58,9 @@ private:
 
     PanelContext& context_;
     DocumentField* endscreen_ = nullptr;
-    QPushButton* button38_ = nullptr;
-    QPushButton* button39_ = nullptr;
-    QPushButton* button40_ = nullptr;
+    QPushButton* previousEndScreenButton_ = nullptr;
+    QPushButton* nextEndScreenButton_ = nullptr;
+    QPushButton* saveEndScreenButton_ = nullptr;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

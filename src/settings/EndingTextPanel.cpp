@@ -18,28 +18,29 @@
 
 EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
-    memo1_ = new EndingTextBox(panel, region::kEndingTextLength);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setGeometry(624, 454, 191, 51);
-    memo1_->setPlainText(QStringLiteral("Memo1"));
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    endingTextBox_ = new EndingTextBox(panel, region::kEndingTextLength);
+    endingTextBox_->setObjectName(QStringLiteral("Memo1"));
+    endingTextBox_->setGeometry(624, 454, 191, 51);
+    endingTextBox_->setPlainText(QStringLiteral("Memo1"));
+    endingTextBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    endingTextBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    endingTextBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Tab moves on to the next control, as in every other field of the panel.
-    memo1_->setTabChangesFocus(true);
-    memo1_->setToolTip(QString::fromStdU32String(GameCharacterList()));
+    endingTextBox_->setTabChangesFocus(true);
+    endingTextBox_->setToolTip(QString::fromStdU32String(GameCharacterList()));
 
-    button41_ =
+    saveEndingTextButton_ =
         MakeButton(panel, QStringLiteral("Button41"), tr("Save Ending text"), {624, 508, 190, 25});
-    button41_->setEnabled(false);
+    saveEndingTextButton_->setEnabled(false);
 
     // Whatever the user does to the box reaches the document at once.
-    connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
-        context_.document.setText(DocumentText::EndingText, memo1_->toPlainText().toStdString());
+    connect(endingTextBox_, &QPlainTextEdit::textChanged, this, [this] {
+        context_.document.setText(DocumentText::EndingText,
+                                  endingTextBox_->toPlainText().toStdString());
     });
-    FieldHooks* hooks = FieldHooks::attach(memo1_, &context.guard);
+    FieldHooks* hooks = FieldHooks::attach(endingTextBox_, &context.guard);
     hooks->charTyped = [this](QChar typed) { return Memo1KeyPress(typed); };
-    connect(button41_, &QPushButton::clicked, this,
+    connect(saveEndingTextButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button41Click(); }));
 }
 
@@ -50,7 +51,7 @@ void EndingTextPanel::ShowInstructionText() {
 
 void EndingTextPanel::showText(const QString& text) {
     context_.document.setText(DocumentText::EndingText, text.toStdString());
-    memo1_->showText(text);
+    endingTextBox_->showText(text);
 }
 
 EndingTextPanel::Loading::Loading(EndingTextPanel& panel) : panel_(panel) {}
@@ -78,6 +79,6 @@ void EndingTextPanel::Button41Click() {
 void EndingTextPanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kMemo1Tab = 59;
     constexpr int kButton41Tab = 60;
-    order.addTabStop(kMemo1Tab, memo1_);
-    order.addTabStop(kButton41Tab, button41_);
+    order.addTabStop(kMemo1Tab, endingTextBox_);
+    order.addTabStop(kButton41Tab, saveEndingTextButton_);
 }

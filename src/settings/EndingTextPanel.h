@@ -43,7 +43,7 @@ public:
         EndingTextPanel& panel_;
         std::vector<std::uint8_t> codes_;
     };
-    QList<QPushButton*> imageButtons() const { return {button41_}; }
+    QList<QPushButton*> imageButtons() const { return {saveEndingTextButton_}; }
 
 private:
     // The document takes the text, and the box shows it.
@@ -52,8 +52,8 @@ private:
     void Button41Click();
 
     PanelContext& context_;
-    EndingTextBox* memo1_ = nullptr;
-    QPushButton* button41_ = nullptr;
+    EndingTextBox* endingTextBox_ = nullptr;
+    QPushButton* saveEndingTextButton_ = nullptr;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

@@ -16,14 +16,15 @@
 StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     QWidget* panel = context.panel;
     MakeLabel(panel, QStringLiteral("Label16"), tr("    Start screen"), 716, 370);
-    button37_ = MakeButton(panel, QStringLiteral("Button37"), tr("Save"), {624, 384, 83, 25});
-    button35_ =
+    saveStartScreenButton_ =
+        MakeButton(panel, QStringLiteral("Button37"), tr("Save"), {624, 384, 83, 25});
+    previousStartScreenButton_ =
         MakeButton(panel, QStringLiteral("Button35"), QStringLiteral("<"), {712, 384, 25, 25});
     FieldHooks* hooks = nullptr;
     startscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Startscreen"),
                                                      QString(), 743, 384, context.guard, &hooks),
                                      context.document, DocumentText::StartScreen);
-    button36_ =
+    nextStartScreenButton_ =
         MakeButton(panel, QStringLiteral("Button36"), QStringLiteral(">"), {790, 384, 25, 25});
     for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
@@ -32,11 +33,11 @@ StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     hooks->charTyped = [this](QChar typed) { return StartscreenKeyPress(typed); };
     hooks->keyDown = [this] { StartscreenKeyDown(); };
     hooks->mouseMove = [this] { StartscreenMouseMove(); };
-    connect(button35_, &QPushButton::clicked, this,
+    connect(previousStartScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button35Click(); }));
-    connect(button36_, &QPushButton::clicked, this,
+    connect(nextStartScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button36Click(); }));
-    connect(button37_, &QPushButton::clicked, this,
+    connect(saveStartScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button37Click(); }));
 }
 
@@ -87,8 +88,8 @@ void StartScreenPanel::Button37Click() {
 
 void StartScreenPanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton35Tab = 51;
-    order.addTabStop(kButton35Tab, button35_);
+    order.addTabStop(kButton35Tab, previousStartScreenButton_);
     order.addTabStop(kButton35Tab + 1, startscreen_->widget());
-    order.addTabStop(kButton35Tab + 2, button36_);
-    order.addTabStop(kButton35Tab + 3, button37_);
+    order.addTabStop(kButton35Tab + 2, nextStartScreenButton_);
+    order.addTabStop(kButton35Tab + 3, saveStartScreenButton_);
 }

@@ -25,7 +25,9 @@ public:
     // field's text as it was, except on the first load of a newly opened image, which empties it.
     void ShowStartScreen(std::optional<std::int32_t> screen, bool newImage);
     QLineEdit* field() const;
-    QList<QPushButton*> imageButtons() const { return {button35_, button36_, button37_}; }
+    QList<QPushButton*> imageButtons() const {
+        return {previousStartScreenButton_, nextStartScreenButton_, saveStartScreenButton_};
+    }
 
 private:
     void Button35Click();
@@ -39,9 +41,9 @@ private:
 
     PanelContext& context_;
     DocumentField* startscreen_ = nullptr;
-    QPushButton* button35_ = nullptr;
-    QPushButton* button36_ = nullptr;
-    QPushButton* button37_ = nullptr;
+    QPushButton* previousStartScreenButton_ = nullptr;
+    QPushButton* nextStartScreenButton_ = nullptr;
+    QPushButton* saveStartScreenButton_ = nullptr;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

@@ -11,11 +11,11 @@
 
 AboutButton::AboutButton(QWidget* panel, ErrorGuard& guard, UserDialogs& dialogs)
     : dialogs_(dialogs) {
-    bitBtn1_ =
+    aboutButton_ =
         MakeButton(panel, QStringLiteral("BitBtn1"), tr("&About..."), QRect(744, 544, 71, 25));
-    bitBtn1_->setIcon(panel->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
-    bitBtn1_->setIconSize(QSize(16, 16));
-    connect(bitBtn1_, &QPushButton::clicked, this, guard.wrap([this] { BitBtn1Click(); }));
+    aboutButton_->setIcon(panel->style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    aboutButton_->setIconSize(QSize(16, 16));
+    connect(aboutButton_, &QPushButton::clicked, this, guard.wrap([this] { BitBtn1Click(); }));
 }
 
 QString AboutButton::AboutText() {
@@ -26,10 +26,10 @@ QString AboutButton::AboutText() {
 }
 
 void AboutButton::BitBtn1Click() {
-    dialogs_.showMessage(bitBtn1_->window(), AboutText());
+    dialogs_.showMessage(aboutButton_->window(), AboutText());
 }
 
 void AboutButton::reportWindowOrder(WindowOrder& order) const {
     constexpr int kBitBtn1Tab = 41;
-    order.addTabStop(kBitBtn1Tab, bitBtn1_);
+    order.addTabStop(kBitBtn1Tab, aboutButton_);
 }

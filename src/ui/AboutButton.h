@@ -15,12 +15,12 @@ class AboutButton : public QObject {
 public:
     AboutButton(QWidget* panel, ErrorGuard& guard, UserDialogs& dialogs);
 
-    QPushButton* button() const { return bitBtn1_; }
+    QPushButton* button() const { return aboutButton_; }
     static QString AboutText();
     void BitBtn1Click();
 
 private:
-    QPushButton* bitBtn1_;
+    QPushButton* aboutButton_;
     UserDialogs& dialogs_;
 
 public:

@@ -84,4 +84,3 @@ TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& 
     }
     return field;
 }
-

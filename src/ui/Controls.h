@@ -37,4 +37,3 @@ TextField* MakeNumberField(QWidget* parent, const QString& name, const QString& 
                            int top, ErrorGuard& guard, FieldHooks** hooks);
 // A typed character passes only when it is a digit: Backspace is dropped too.
 bool IsDigitCharacter(QChar ch);
-

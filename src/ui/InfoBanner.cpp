@@ -10,20 +10,21 @@
 #include <QTimer>
 
 InfoBanner::InfoBanner(QWidget* panel, ErrorGuard& guard) {
-    image49_ = MakePictureBox(panel, QStringLiteral("Image49"), QRect(288, 384, 329, 148), false);
-    image49_->setPicture(QImage(QStringLiteral(":/pictures/help.bmp")));
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(kIntervalMs);
-    connect(timer1_, &QTimer::timeout, this, guard.wrap([this] { Timer1Timer(); }));
-    timer1_->start();
+    bannerPicture_ =
+        MakePictureBox(panel, QStringLiteral("Image49"), QRect(288, 384, 329, 148), false);
+    bannerPicture_->setPicture(QImage(QStringLiteral(":/pictures/help.bmp")));
+    bannerTimer_ = new QTimer(this);
+    bannerTimer_->setObjectName(QStringLiteral("Timer1"));
+    bannerTimer_->setInterval(kIntervalMs);
+    connect(bannerTimer_, &QTimer::timeout, this, guard.wrap([this] { Timer1Timer(); }));
+    bannerTimer_->start();
 }
 
 void InfoBanner::Timer1Timer() {
     counter_ = counter_ + 1 == 3 ? 1 : counter_ + 1;
-    image49_->loadPicture(QString::fromStdString(BannerPicturePath(counter_)));
+    bannerPicture_->loadPicture(QString::fromStdString(BannerPicturePath(counter_)));
 }
 
 void InfoBanner::reportWindowOrder(WindowOrder& order) const {
-    order.addPicture(WindowOrder::Layer::Banner, 0, image49_);
+    order.addPicture(WindowOrder::Layer::Banner, 0, bannerPicture_);
 }

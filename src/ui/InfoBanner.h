@@ -18,15 +18,15 @@ public:
 
     InfoBanner(QWidget* panel, ErrorGuard& guard);
 
-    PictureBox* picture() const { return image49_; }
-    QTimer* timer() const { return timer1_; }
+    PictureBox* picture() const { return bannerPicture_; }
+    QTimer* timer() const { return bannerTimer_; }
     int counter() const { return counter_; }
 
     void Timer1Timer();
 
 private:
-    PictureBox* image49_;
-    QTimer* timer1_;
+    PictureBox* bannerPicture_;
+    QTimer* bannerTimer_;
     int counter_ = 0;
 
 public:
