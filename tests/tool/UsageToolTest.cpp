@@ -69,6 +69,10 @@ TEST(ToolUsage, MessagesSayWhatIsWrongAndHowToMendIt) {
     ASSERT_EQ(RunTool({"bps", "create", image, edited, bps}).exitCode, 0);
     const QString out = Arg(folder.file("out.nes"));
     const QString aFolder = Arg(folder.path());
+    // Two links that lead to each other: an error the platform's short list has no word for.
+    std::filesystem::create_symlink(folder.file("loop-b"), folder.file("loop-a"));
+    std::filesystem::create_symlink(folder.file("loop-a"), folder.file("loop-b"));
+    const QString loop = Arg(folder.file("loop-a"));
 
     struct Case {
         QStringList arguments;
@@ -90,6 +94,9 @@ TEST(ToolUsage, MessagesSayWhatIsWrongAndHowToMendIt) {
         {{"set-start", image}, 2, "set-start expects IMAGE N, but 1 argument was given"},
         {{"info", image, image}, 2, "info expects IMAGE, but 2 arguments were given"},
         {{"info", aFolder}, 1, aFolder.toStdString() + ": is a folder, not a file"},
+        {{"info", loop},
+         1,
+         loop.toStdString() + ": I/O error 40 (Too many levels of symbolic links)"},
         {{"set-start", aFolder, "5"}, 1, aFolder.toStdString() + ": is a folder, not a file"},
         {{"import-all", image, aFolder},
          2,
