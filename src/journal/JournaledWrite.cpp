@@ -2,6 +2,7 @@
 
 #include "journal/DurableWrites.h"
 #include "journal/ImageJournal.h"
+#include "journal/JournalPlace.h"
 #include "journal/RestorePlan.h"
 #include "rom/EditorError.h"
 #include "rom/FileErrorText.h"
@@ -224,6 +225,13 @@ void JournaledEdit(const std::string& path, const JournalLabel& label,
 } // namespace
 
 std::optional<JournalEntry> FinishInterruptedWrite(const std::string& imagePath) {
+    try {
+        JournalFolder();
+    } catch (const EditorError&) {
+        // Where no journal can be named, none was written: there is nothing to finish, and
+        // reading the image needs none.
+        return std::nullopt;
+    }
     const std::vector<JournalEntry> entries = ImageJournal::ReadEntries(imagePath);
     if (entries.empty() || entries.back().state != EntryState::Pending) {
         return std::nullopt;

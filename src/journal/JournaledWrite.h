@@ -16,8 +16,8 @@ class RomImage;
 
 // When the last write to the image was interrupted: writes the rest of it (never past the
 // image's end: the image never grows), marks it done and returns it. Nothing when no write was
-// interrupted; nothing is created for an image without a journal. EditorError when the journal
-// or the image cannot be read or written.
+// interrupted; nothing is created for an image without a journal, nor where no journal folder can
+// be named. EditorError when the journal or the image cannot be read or written.
 std::optional<JournalEntry> FinishInterruptedWrite(const std::string& imagePath);
 // "The last write to the image was interrupted; it was finished from the journal: entry 4,
 // screen 5 (dunmora-editor, 2026-12-13 12:00:00 UTC)."

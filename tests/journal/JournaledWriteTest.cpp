@@ -9,6 +9,7 @@
 #include "journal/JournalPlace.h"
 #include "rom/RomImage.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -199,6 +200,25 @@ TEST_F(JournaledWriteTest, RestoreRefusesBytesChangedSinceUnlessForced) {
               "offsets 31..32, 40; --force restores those bytes too");
     EXPECT_EQ(ReadFileBytes(path_), changed);
     EXPECT_TRUE(RestoreImage(path_.string(), 1, true, "test"));
+    EXPECT_EQ(ReadFileBytes(path_), demo_);
+}
+
+// Without a place for the journal an image is still read, and never written.
+TEST_F(JournaledWriteTest, NoJournalFolderRefusesWritesButNotReads) {
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* name : {"DUNMORA_JOURNAL_DIR", "XDG_STATE_HOME", "HOME"}) {
+        if (const char* value = std::getenv(name)) {
+            saved.emplace_back(name, value);
+        }
+        ::unsetenv(name);
+    }
+    EXPECT_EQ(FinishInterruptedWrite(path_.string()), std::nullopt);
+    EXPECT_EQ(ErrorOf([&] { EditImageFile(path_.string(), kLabel, Poke({10}, 1)); }),
+              "No folder for the journal: neither DUNMORA_JOURNAL_DIR, XDG_STATE_HOME nor HOME "
+              "names one");
+    for (const auto& [name, value] : saved) {
+        ::setenv(name, value.c_str(), 1);
+    }
     EXPECT_EQ(ReadFileBytes(path_), demo_);
 }
 
