@@ -278,19 +278,46 @@ void ImageJournal::closeFiles() noexcept {
     }
 }
 
+namespace {
+
+// The journal's text as it stands, without creating anything: none when there is no journal.
+std::optional<std::string> ExistingJournalText(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) {
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw EditorError("it is not a regular file");
+    }
+    return ReadWholeFile(path, kLargestJournal, "it is larger than 256 MiB");
+}
+
+} // namespace
+
 std::vector<JournalEntry> ImageJournal::ReadEntries(const std::string& imagePath) {
     const std::string real = RealImagePath(imagePath);
     const std::string path = JournalPathOf(imagePath);
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT) {
-        return {};
-    }
     try {
-        if (!S_ISREG(status.st_mode)) {
-            throw EditorError("it is not a regular file");
+        const std::optional<std::string> text = ExistingJournalText(path);
+        return text ? ParseFor(*text, real).entries : std::vector<JournalEntry>{};
+    } catch (const EditorError& error) {
+        throw EditorError("The journal cannot be read: " + path + ": " + error.what());
+    }
+}
+
+std::optional<JournalEntry> ImageJournal::ReadLastEntry(const std::string& imagePath) {
+    const std::string real = RealImagePath(imagePath);
+    const std::string path = JournalPathOf(imagePath);
+    try {
+        const std::optional<std::string> text = ExistingJournalText(path);
+        if (!text) {
+            return std::nullopt;
         }
-        return ParseFor(ReadWholeFile(path, kLargestJournal, "it is larger than 256 MiB"), real)
-            .entries;
+        std::vector<JournalEntry> entries = ParseTailFor(*text, real).entries;
+        if (entries.empty()) {
+            return std::nullopt;
+        }
+        return std::move(entries.back());
     } catch (const EditorError& error) {
         throw EditorError("The journal cannot be read: " + path + ": " + error.what());
     }

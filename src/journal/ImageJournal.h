@@ -7,6 +7,7 @@
 #include "journal/JournalEntry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // The entries of the image's journal, oldest first, without creating anything: none when
     // there is no journal yet. EditorError as above, with "read" for "written".
     static std::vector<JournalEntry> ReadEntries(const std::string& imagePath);
+    // Only the last entry, which a journal of megabytes gives without reading every entry;
+    // nothing when there is none.
+    static std::optional<JournalEntry> ReadLastEntry(const std::string& imagePath);
 
     const std::string& path() const { return path_; }
     // The entries read when it was opened: the last ones at least, the last one always whole.

@@ -232,8 +232,8 @@ std::optional<JournalEntry> FinishInterruptedWrite(const std::string& imagePath)
         // reading the image needs none.
         return std::nullopt;
     }
-    const std::vector<JournalEntry> entries = ImageJournal::ReadEntries(imagePath);
-    if (entries.empty() || entries.back().state != EntryState::Pending) {
+    const std::optional<JournalEntry> last = ImageJournal::ReadLastEntry(imagePath);
+    if (!last || last->state != EntryState::Pending) {
         return std::nullopt;
     }
     try {
