@@ -1,5 +1,7 @@
 #include "document/DocumentHistory.h"
 
+#include <utility>
+
 void DocumentHistory::restart(const ScreenDocument& document) {
     base_ = document;
     done_.clear();
@@ -11,29 +13,38 @@ void DocumentHistory::rebase(const ScreenDocument& document) {
     base_ = document;
 }
 
-bool DocumentHistory::commit(const ScreenDocument& document) {
+bool DocumentHistory::commit(const ScreenDocument& document, std::string description) {
     if (document.sameScreen(base_)) {
         return false;
     }
-    push(document);
+    push(document, std::move(description));
     return true;
 }
 
-bool DocumentHistory::commitText(DocumentText which, const std::string& typed) {
+bool DocumentHistory::commitText(DocumentText which, const std::string& typed,
+                                 std::string description) {
     if (typed == base_.text(which)) {
         return false;
     }
     ScreenDocument after = base_;
     after.setText(which, typed);
-    push(after);
+    push(after, std::move(description));
     return true;
 }
 
-void DocumentHistory::push(const ScreenDocument& after) {
+std::string DocumentHistory::undoDescription() const {
+    return done_.empty() ? std::string() : done_.back().description;
+}
+
+std::string DocumentHistory::redoDescription() const {
+    return undone_.empty() ? std::string() : undone_.back().description;
+}
+
+void DocumentHistory::push(const ScreenDocument& after, std::string description) {
     if (saved_ && *saved_ > done_.size()) {
         saved_.reset();
     }
-    done_.push_back({base_, after});
+    done_.push_back({base_, after, std::move(description)});
     undone_.clear();
     base_ = after;
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 class DocumentHistory {
@@ -17,16 +18,21 @@ public:
     // Something other than an edit changed the document (a save's clamps and padding, a record
     // written over): the steps stay, and the next one starts from here.
     void rebase(const ScreenDocument& document);
-    // Everything edited since the last step becomes one step; false when the screen is as the
-    // last step left it.
-    bool commit(const ScreenDocument& document);
+    // Everything edited since the last step becomes one step, named by the description; false
+    // when the screen is as the last step left it.
+    bool commit(const ScreenDocument& document, std::string description = "edit");
     // Only the text typed into one field becomes a step, so that typing stays apart from an
     // edit of another kind that came in before the typing was closed.
-    bool commitText(DocumentText which, const std::string& typed);
+    bool commitText(DocumentText which, const std::string& typed,
+                    std::string description = "type a text");
 
     // False, leaving the document, when there is no step to take.
     bool undo(ScreenDocument& document);
     bool redo(ScreenDocument& document);
+
+    // What the next undo or redo would take back or do again; empty when there is none.
+    std::string undoDescription() const;
+    std::string redoDescription() const;
 
     // The steps done since the history started: a step and a redo raise it, an undo lowers it.
     std::size_t version() const { return done_.size(); }
@@ -40,9 +46,10 @@ private:
     struct Step {
         ScreenDocument before;
         ScreenDocument after;
+        std::string description;
     };
 
-    void push(const ScreenDocument& after);
+    void push(const ScreenDocument& after, std::string description);
 
     ScreenDocument base_;
     std::vector<Step> done_;

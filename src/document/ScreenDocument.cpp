@@ -109,11 +109,24 @@ bool ScreenDocument::sameScreen(const ScreenDocument& other) const {
             return false;
         }
     }
+    return sameTiles(other) && sameObjects(other) && view_ == other.view_;
+}
+
+bool ScreenDocument::sameTiles(const ScreenDocument& other) const {
     return tiles_ == other.tiles_ && recorded_ == other.recorded_ &&
            table_.columns == other.table_.columns && table_.rows == other.table_.rows &&
-           table_.cells == other.table_.cells && itemId_ == other.itemId_ &&
-           itemPickerIndex_ == other.itemPickerIndex_ && enemyIds_ == other.enemyIds_ &&
-           presetIndex_ == other.presetIndex_ && view_ == other.view_;
+           table_.cells == other.table_.cells;
+}
+
+bool ScreenDocument::sameObjects(const ScreenDocument& other) const {
+    return itemId_ == other.itemId_ && itemPickerIndex_ == other.itemPickerIndex_ &&
+           enemyIds_ == other.enemyIds_ && presetIndex_ == other.presetIndex_;
+}
+
+bool ScreenDocument::sameSource(const ScreenDocument& other) const {
+    return recordOffset_ == other.recordOffset_ && loadedRecord_ == other.loadedRecord_ &&
+           firstLoadDone_ == other.firstLoadDone_ &&
+           endScreenRecordOffset_ == other.endScreenRecordOffset_;
 }
 
 void ScreenDocument::chooseRecord(std::int32_t recordOffset) {

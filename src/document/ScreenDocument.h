@@ -110,6 +110,14 @@ public:
     // texts stay.
     void takeScreen(const ScreenDocument& other);
     bool sameScreen(const ScreenDocument& other) const;
+    // Whether the cells and the map table are the same.
+    bool sameTiles(const ScreenDocument& other) const;
+    // Whether the item and enemy ids and the pickers' indexes are the same.
+    bool sameObjects(const ScreenDocument& other) const;
+    // Whether every text, game-wide ones included, is the same.
+    bool sameTexts(const ScreenDocument& other) const { return texts_ == other.texts_; }
+    // Whether the screen came from the same place, and the same is known of the image.
+    bool sameSource(const ScreenDocument& other) const;
 
     // Where the screen came from.
     std::int32_t recordOffset() const { return recordOffset_; }

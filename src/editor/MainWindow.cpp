@@ -64,7 +64,7 @@ ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& object
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     : QWidget(parent), language_(languageFlag), panel_(new QFrame(this)),
-      guard_(this, dialogs), context_{panel_, guard_, dialogs, image_, startFolder_, document_} {
+      guard_(this, dialogs), context_{panel_, guard_, dialogs, image_, startFolder_, editor_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
     panel_->setObjectName(QStringLiteral("Panel1"));
@@ -84,7 +84,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     opener_ = std::make_unique<RomOpener>(context_);
     const ScreenPanels panels{*tiles_,      *message_,     *objects_,   *palettes_,
                               *navigation_, *startScreen_, *endScreen_, *endingText_};
-    saver_ = std::make_unique<ScreenSaver>(context_, *message_);
+    saver_ = std::make_unique<ScreenSaver>(context_);
     loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
     exchange_ = std::make_unique<ExchangePanel>(context_, MakeExchangeView(*tiles_, *objects_));
     banner_ = std::make_unique<InfoBanner>(panel_, guard_);
@@ -97,9 +97,6 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     connect(opener_.get(), &RomOpener::imageOpened, this, &MainWindow::showOpenedImage);
     connect(navigation_.get(), &ScreenNavigation::screenStepped, this, &MainWindow::reloadScreen);
     connect(endScreen_.get(), &EndScreenPanel::reloadRequested, this, &MainWindow::reloadScreen);
-    connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, this,
-            &MainWindow::showOverwrittenRecord);
-    connect(saver_.get(), &ScreenSaver::documentTextsChanged, this, &MainWindow::showDocumentTexts);
     connect(exchange_.get(), &ExchangePanel::screenImported, this,
             &MainWindow::saveAndReloadScreen);
 
@@ -108,7 +105,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     addWorldOverview();
     addJournalHistory();
     FormCreate();
-    connectHistory();
+    addUndoKeys();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -123,9 +120,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-MainWindow::~MainWindow() = default;
+// The fields that observe the edit path go with the panel, while the path still stands.
+MainWindow::~MainWindow() {
+    delete panel_;
+}
 
+// What window creation shows is no edit: the history starts from it.
 void MainWindow::FormCreate() {
+    const ScreenEditor::Load startup(editor_);
     endingText_->ShowInstructionText();
     startFolder_.Remember();
     palettes_->ResetPresetIndex();
@@ -157,57 +159,15 @@ void MainWindow::showOpenedImage() {
 // Both imports end here: the document as the import left it goes into the image, and the
 // image's bytes come back into the document and the window.
 void MainWindow::saveAndReloadScreen() {
-    showDocumentTexts();
     guard_.run([this] {
         saver_->Button5Click();
         loader_->Button1Click();
     });
 }
 
-void MainWindow::showDocumentTexts() {
-    tiles_->ShowTable();
-    message_->ShowText();
-    objects_->ShowTexts();
-    palettes_->ShowTexts();
-}
-
-// Connected after the panels' own handlers, so that each runs once its action is complete.
-void MainWindow::connectHistory() {
-    history_ = std::make_unique<ScreenHistory>(
-        document_, [this](const ScreenDocument& shown) { showScreenChanges(shown); });
-    ScreenHistory* history = history_.get();
-    history->watchTyping(this);
-    connect(tiles_.get(), &TilePanel::screenEdited, history, &ScreenHistory::commitEdits);
-    connect(objects_.get(), &ObjectsPanel::screenEdited, history, &ScreenHistory::commitEdits);
-    connect(palettes_.get(), &PalettePanel::screenEdited, history, &ScreenHistory::commitEdits);
-    connect(exchange_.get(), &ExchangePanel::screenImported, history, &ScreenHistory::commitEdits);
-    // Every load starts a new history, whoever ran it: Reload, "<" and ">", Open ROM, the
-    // overview and the problems window, the reload that ends an import or Save end screen.
-    // An image that opened but whose load stopped before its record still starts one.
-    connect(loader_.get(), &ScreenLoader::screenLoaded, history, &ScreenHistory::restart);
-    connect(opener_.get(), &RomOpener::imageOpened, history, &ScreenHistory::restart);
-    connect(saver_.get(), &ScreenSaver::screenSaved, history, &ScreenHistory::saved);
-    connect(endScreen_.get(), &EndScreenPanel::loadedRecordOverwritten, history,
-            &ScreenHistory::rebase);
+void MainWindow::addUndoKeys() {
+    history_ = std::make_unique<ScreenHistory>(editor_, guard_);
     undoKeys_ = std::make_unique<UndoKeys>(this, *history_);
-}
-
-void MainWindow::showScreenChanges(const ScreenDocument& shown) {
-    showDocumentTexts();
-    palettes_->ShowPresetLabel();
-    guard_.run([this, &shown] {
-        tiles_->ShowTileChanges(shown);
-        objects_->ShowScreenChanges(shown);
-    });
-}
-
-void MainWindow::showOverwrittenRecord(const ScreenDocument& shown) {
-    showDocumentTexts();
-    palettes_->ShowPresetLabel();
-    guard_.run([this, &shown] {
-        tiles_->ShowTileChanges(shown, TilePanel::MissingPicture::ShowsBlank);
-        objects_->ShowScreenChanges(shown);
-    });
 }
 
 void MainWindow::arrangeWindowOrder() {
@@ -299,8 +259,8 @@ void MainWindow::addJournalHistory() {
     }
     connect(journalHistory_, &HistoryWindow::imageRestored, this, [this] {
         problems_->refresh();
-        if (document_.loadedRecord() != LoadedRecord::None) {
-            loadScreen(region::ScreenOfRecordOffset(document_.recordOffset()));
+        if (document().loadedRecord() != LoadedRecord::None) {
+            loadScreen(region::ScreenOfRecordOffset(document().recordOffset()));
         } else {
             overview_->refresh();
         }

@@ -3,7 +3,7 @@
 // own controls and handlers.
 #pragma once
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/InterfaceLanguage.h"
@@ -50,7 +50,7 @@ public:
 
     QFrame* panel() const { return panel_; }
     RomImage& image() { return image_; }
-    const ScreenDocument& document() const { return document_; }
+    const ScreenDocument& document() const { return editor_.document(); }
     const StartFolder& startFolder() const { return startFolder_; }
     const EndScreenPanel& endScreenPanel() const { return *endScreen_; }
     InfoBanner& banner() const { return *banner_; }
@@ -72,15 +72,8 @@ private:
     void reloadScreen();
     void showOpenedImage();
     void saveAndReloadScreen();
-    // The fields and the hidden table show the document again after something other than a
-    // user's edit of them changed it.
-    void showDocumentTexts();
-    // Undo and redo: the window shows the screen a step put back into the document.
-    void showScreenChanges(const ScreenDocument& shown);
-    // Save end screen wrote its routine over the loaded record, which the document took: the
-    // cells show it, an empty cell for a byte that is no tile.
-    void showOverwrittenRecord(const ScreenDocument& shown);
-    void connectHistory();
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y on the edit path's history.
+    void addUndoKeys();
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
     void addTestPlayAndProblems();
@@ -99,7 +92,9 @@ private:
     InterfaceLanguage language_;
     RomImage image_;
     StartFolder startFolder_;
-    ScreenDocument document_;
+    // Before the panels, which observe it, and outliving them: ~MainWindow takes the panel down
+    // first.
+    ScreenEditor editor_;
     QFrame* panel_;
     ErrorGuard guard_;
     PanelContext context_;

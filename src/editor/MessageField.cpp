@@ -14,7 +14,7 @@ MessageField::MessageField(PanelContext& context) {
     QLineEdit* edit2 = MakeTextField(context.panel, QStringLiteral("Edit2"), QString(),
                                      QRect(96, 244, 176, 21), ScreenRecord::kMessageLength);
     edit2->setToolTip(QString::fromStdU32String(GameCharacterList()));
-    messageField_ = new DocumentField(edit2, context.document, DocumentText::Message);
+    messageField_ = new DocumentField(edit2, context.editor, DocumentText::Message);
 }
 
 QLineEdit* MessageField::field() const {
@@ -29,15 +29,6 @@ MessageField::Loading::~Loading() {
 
 void MessageField::Loading::AppendCode(std::uint8_t code) {
     codes_.push_back(code);
-}
-
-void MessageField::PadToFullLength() {
-    ScreenDocument& document = messageField_->document();
-    messageField_->set(document.paddedMessage());
-}
-
-void MessageField::ShowText() {
-    messageField_->show();
 }
 
 void MessageField::reportWindowOrder(WindowOrder& order) const {

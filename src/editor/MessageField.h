@@ -37,10 +37,6 @@ public:
         MessageField& field_;
         std::vector<std::uint8_t> codes_;
     };
-    // Once the codes are in the image the field shows the spaces they hold.
-    void PadToFullLength();
-    // The field shows the document's text again.
-    void ShowText();
 
 private:
     DocumentField* messageField_;

@@ -1,6 +1,6 @@
 #include "editor/RomOpener.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "journal/JournaledWrite.h"
 #include "rom/RomImage.h"
 #include "ui/Controls.h"
@@ -37,7 +37,7 @@ void RomOpener::OpenImage(const std::string& path) {
     context_.image.setPath(path);
     // The document holds no screen of the image now named, even when it fails to open: Save
     // screen must not put it into it.
-    context_.document.forgetRecord();
+    context_.editor.nameImage();
     context_.image.Open();
     if (const std::optional<JournalEntry> finished = FinishInterruptedWrite(path)) {
         context_.dialogs.showMessage(
@@ -52,7 +52,7 @@ void RomOpener::OpenImage(const std::string& path) {
     for (QPushButton* button : imageButtons_) {
         button->setEnabled(true);
     }
-    context_.document.setFirstLoadDone(false);
+    context_.editor.openImage();
     emit imageOpened();
 }
 

@@ -1,90 +1,38 @@
 #include "editor/ScreenHistory.h"
 
+#include "document/ScreenEditor.h"
 #include "ui/DocumentField.h"
+#include "ui/ErrorGuard.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QWidget>
 
-ScreenHistory::ScreenHistory(ScreenDocument& document, ShowScreen show, QObject* parent)
-    : QObject(parent), document_(document), show_(std::move(show)) {
-    restart();
+ScreenHistory::ScreenHistory(ScreenEditor& editor, ErrorGuard& guard, QObject* parent)
+    : QObject(parent), editor_(editor), guard_(guard) {
+    editor_.attach(*this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-        if (typing_ && typing_->field == old) {
-            closeTyping();
+        const DocumentField* left = DocumentField::of(old);
+        if (left != nullptr && editor_.typingOpen(left->which())) {
+            guard_.run([this] { editor_.closeTyping(); });
         }
     });
 }
 
-void ScreenHistory::watchTyping(const QWidget* window) {
-    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-        const DocumentField* shown = DocumentField::of(field);
-        if (shown == nullptr || !IsScreenText(shown->which())) {
-            continue;
-        }
-        connect(field, &QLineEdit::textEdited, this, [this, field, shown](const QString& text) {
-            if (typing_ && typing_->field != field) {
-                closeTyping();
-            }
-            typing_ = Typing{field, shown->which(), text.toStdString()};
-        });
-        // A clamp of the text typed last belongs to the typing's step: "300" brought to 191
-        // is undone in one, never back to "300".
-        connect(shown, &DocumentField::clamped, this, [this, field](const std::string& text) {
-            if (typing_ && typing_->field == field) {
-                typing_->text = text;
-            }
-        });
-    }
+ScreenHistory::~ScreenHistory() {
+    editor_.detach(*this);
 }
 
-void ScreenHistory::restart() {
-    typing_.reset();
-    history_.restart(document_);
-    emit stepsChanged();
-}
-
-void ScreenHistory::rebase() {
-    typing_.reset();
-    history_.rebase(document_);
-}
-
-void ScreenHistory::saved() {
-    rebase();
-    history_.markSaved();
-}
-
-void ScreenHistory::commitEdits() {
-    closeTyping();
-    if (history_.commit(document_)) {
-        emit stepsChanged();
-    }
-}
-
+// A picture missing for a cell put back is reported; the document holds the step all the same.
 void ScreenHistory::undo() {
-    commitEdits();
-    const ScreenDocument shown = document_;
-    if (history_.undo(document_)) {
-        show_(shown);
-        emit stepsChanged();
-    }
+    guard_.run([this] { editor_.undo(); });
 }
 
 void ScreenHistory::redo() {
-    commitEdits();
-    const ScreenDocument shown = document_;
-    if (history_.redo(document_)) {
-        show_(shown);
-        emit stepsChanged();
-    }
+    guard_.run([this] { editor_.redo(); });
 }
 
-void ScreenHistory::closeTyping() {
-    if (typing_) {
-        const bool stepped = history_.commitText(typing_->which, typing_->text);
-        typing_.reset();
-        if (stepped) {
-            emit stepsChanged();
-        }
+void ScreenHistory::documentChanged(const DocumentChange& change) {
+    if (change.historyChanged) {
+        emit stepsChanged();
     }
 }

@@ -1,6 +1,6 @@
 #include "editor/ScreenLoader.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "editor/MessageField.h"
 #include "editor/ScreenNavigation.h"
 #include "editor/TilePanel.h"
@@ -34,7 +34,8 @@ ScreenLoader::ScreenLoader(PanelContext& context, ScreenPanels panels, QPushButt
 }
 
 void ScreenLoader::Button1Click() {
-    ScreenDocument& document = context_.document;
+    ScreenEditor& editor = context_.editor;
+    const ScreenDocument& document = editor.document();
     RomImage& image = context_.image;
     // A number that names no screen refuses the load before it reads or changes anything; the
     // first load of an image takes its number from the image instead.
@@ -54,32 +55,25 @@ void ScreenLoader::Button1Click() {
         if (!document.text(DocumentText::StartScreen).empty()) {
             panels_.navigation.setScreenText(document.text(DocumentText::StartScreen));
         }
-        document.setFirstLoadDone(true);
+        editor.setFirstLoadDone();
         screen = panels_.navigation.BoundScreenNumber();
     }
-    document.chooseRecord(region::ScreenRecordOffset(*screen));
     // From here the document holds this load's screen, whole or in part, however the load ends:
-    // whoever follows the loads hears of it also when a picture stops it.
-    try {
-        readChosenRecord(session);
-    } catch (...) {
-        emit screenLoaded();
-        throw;
-    }
-    emit screenLoaded();
+    // the history starts anew from it also when a picture stops it.
+    ScreenEditor::Load load(editor, region::ScreenRecordOffset(*screen));
+    readChosenRecord(session, load);
 }
 
-void ScreenLoader::readChosenRecord(RomSession& session) {
-    ScreenDocument& document = context_.document;
+void ScreenLoader::readChosenRecord(RomSession& session, ScreenEditor::Load& load) {
     RomImage& image = context_.image;
     // Counts that a map file gave the table belong to the screen it was imported into.
-    document.resetTableShape();
+    context_.editor.resetTableShape();
     panels_.tiles.ShowTable();
     readGameWideSettings();
 
     {
         MessageField::Loading message(panels_.message);
-        ReadScreenRecord(image, document.recordOffset(),
+        ReadScreenRecord(image, context_.editor.document().recordOffset(),
                          [this, &message](RecordField field, int index, std::uint8_t value) {
                              if (field == RecordField::MessageCode) {
                                  message.AppendCode(value);
@@ -90,7 +84,7 @@ void ScreenLoader::readChosenRecord(RomSession& session) {
     }
     // What stops the load from here on (an item or enemy picture) leaves every field that Save
     // screen writes on this record.
-    document.markWhole();
+    load.markWhole();
 
     panels_.palettes.NamePreset();
     panels_.objects.ApplyUnsetPositionRule();

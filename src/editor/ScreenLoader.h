@@ -3,6 +3,7 @@
 // where it happens: earlier values show the new screen, later ones keep the old.
 #pragma once
 
+#include "document/ScreenEditor.h"
 #include "editor/ScreenPanels.h"
 #include "rom/ScreenRecord.h"
 
@@ -22,15 +23,9 @@ public:
     QPushButton* button() const { return reloadButton_; }
     void Button1Click();
 
-signals:
-    // A load chose its record and read what it could of it: the document shows a screen that
-    // no edit made. Every load ends here, whoever ran it; a load refused before it read
-    // anything does not.
-    void screenLoaded();
-
 private:
     // The record the document chose, its pictures and the end-screen marker after it.
-    void readChosenRecord(RomSession& session);
+    void readChosenRecord(RomSession& session, ScreenEditor::Load& load);
     void readGameWideSettings();
     // Each byte of the record goes to its control as soon as it is read.
     void showLoadedByte(RecordField field, int index, std::uint8_t value);

@@ -19,7 +19,7 @@ ScreenNavigation::ScreenNavigation(PanelContext& context) {
     FieldHooks* hooks = nullptr;
     screenNumberField_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("Edit1"), QString(), 199, 544, context.guard, &hooks),
-        context.document, DocumentText::ScreenNumber);
+        context.editor, DocumentText::ScreenNumber);
     nextScreenButton_ =
         MakeButton(panel, QStringLiteral("Button4"), QStringLiteral(">"), QRect(246, 544, 25, 25));
     previousScreenButton_->setEnabled(false);

@@ -1,7 +1,6 @@
 #include "editor/ScreenSaver.h"
 
-#include "document/ScreenDocument.h"
-#include "editor/MessageField.h"
+#include "document/ScreenEditor.h"
 #include "journal/JournaledWrite.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -14,8 +13,7 @@
 
 #include <QPushButton>
 
-ScreenSaver::ScreenSaver(PanelContext& context, MessageField& message)
-    : context_(context), message_(message) {
+ScreenSaver::ScreenSaver(PanelContext& context) : context_(context) {
     saveScreenButton_ = MakeButton(context.panel, QStringLiteral("Button5"), tr("Save screen"),
                                    QRect(357, 544, 73, 25));
     saveScreenButton_->setToolTip(tr("Save the current screen to a ROM"));
@@ -25,7 +23,7 @@ ScreenSaver::ScreenSaver(PanelContext& context, MessageField& message)
 }
 
 void ScreenSaver::Button5Click() {
-    ScreenDocument& document = context_.document;
+    const ScreenDocument& document = context_.editor.document();
     RefuseUnlessSaveable(document);
     ScreenDocument clamped = document;
     clamped.clampNumbersForSave();
@@ -35,11 +33,8 @@ void ScreenSaver::Button5Click() {
         context_.image,
         EditorWrite("screen " + std::to_string(region::ScreenOfRecordOffset(offset))),
         [&](RomImage& image) { WriteScreenRecord(image, offset, record); });
-    // The fields show the numbers that went into the image.
-    document = clamped;
-    emit documentTextsChanged();
-    message_.PadToFullLength();
-    emit screenSaved();
+    // The fields show the numbers and the padded message that went into the image.
+    context_.editor.saved(clamped);
 }
 
 void ScreenSaver::reportWindowOrder(WindowOrder& order) const {

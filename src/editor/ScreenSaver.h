@@ -5,7 +5,6 @@
 
 #include <QObject>
 
-class MessageField;
 class QPushButton;
 struct PanelContext;
 class WindowOrder;
@@ -14,20 +13,13 @@ class ScreenSaver : public QObject {
     Q_OBJECT
 
 public:
-    ScreenSaver(PanelContext& context, MessageField& message);
+    explicit ScreenSaver(PanelContext& context);
 
     QPushButton* button() const { return saveScreenButton_; }
     void Button5Click();
 
-signals:
-    // A number out of its field's range was saved as the nearest one the field allows.
-    void documentTextsChanged();
-    // The image holds the screen as the document now has it (its clamps and padding done).
-    void screenSaved();
-
 private:
     PanelContext& context_;
-    MessageField& message_;
     QPushButton* saveScreenButton_;
 
 public:

@@ -1,7 +1,7 @@
 #include "editor/TestPlay.h"
 
 #include "batch/ImageFile.h"
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "play/EmulatorCommand.h"
 #include "play/PlayCopy.h"
 #include "rom/EditorError.h"
@@ -35,7 +35,7 @@ QStringList TestPlay::emulator() const {
 }
 
 void TestPlay::Play() {
-    const ScreenDocument& document = context_.document;
+    const ScreenDocument& document = context_.editor.document();
     RefuseUnlessSaveable(document);
     // What Save screen would write; the window keeps showing what was typed.
     ScreenDocument clamped = document;

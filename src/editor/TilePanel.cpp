@@ -1,6 +1,6 @@
 #include "editor/TilePanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/EditorError.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
@@ -33,7 +33,7 @@ QImage solidSquare(const QColor& colour) {
 
 } // namespace
 
-TilePanel::TilePanel(PanelContext& context) : document_(context.document) {
+TilePanel::TilePanel(PanelContext& context) : editor_(context.editor) {
     QWidget* panel = context.panel;
     green_ = MakePictureBox(panel, QStringLiteral("Green"), QRect(272, 232, kFrameSize, kFrameSize),
                             false);
@@ -70,30 +70,36 @@ TilePanel::TilePanel(PanelContext& context) : document_(context.document) {
     clearScreenButton_->setToolTip(tr("Clear the current screen"));
     connect(clearScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button10Click(); }));
+    editor_.attach(*this);
+}
+
+TilePanel::~TilePanel() {
+    editor_.detach(*this);
 }
 
 void TilePanel::ShowTileCode(int cell, std::uint8_t code) {
     this->cell(cell)->loadPicture(QString::fromStdString(TilePicturePath(code)));
-    document_.setTile(cell - 1, code);
+    editor_.paintCell(cell - 1, code);
     showTableCell(cell);
 }
 
 void TilePanel::ShowTable() {
-    mapTable_->setTableSize(document_.tableColumns(), document_.tableRows());
-    for (int column = 0; column < document_.tableColumns(); ++column) {
-        for (int row = 0; row < document_.tableRows(); ++row) {
+    const ScreenDocument& document = editor_.document();
+    mapTable_->setTableSize(document.tableColumns(), document.tableRows());
+    for (int column = 0; column < document.tableColumns(); ++column) {
+        for (int row = 0; row < document.tableRows(); ++row) {
             mapTable_->setCellText(column, row,
-                                   QString::fromStdString(document_.tableCellText(column, row)));
+                                   QString::fromStdString(document.tableCellText(column, row)));
         }
     }
-    for (int n = document_.tableColumns() + 1; n <= kCells; ++n) {
+    for (int n = document.tableColumns() + 1; n <= kCells; ++n) {
         showTableCell(n);
     }
 }
 
 void TilePanel::showTableCell(int cell) {
     mapTable_->setCellText(cell - 1, 0,
-                           QString::fromStdString(document_.tableCellText(cell - 1, 0)));
+                           QString::fromStdString(editor_.document().tableCellText(cell - 1, 0)));
 }
 
 void TilePanel::FillTilePicker() {
@@ -131,27 +137,28 @@ void TilePanel::ImageClick(int n) {
 void TilePanel::PicClick(int k) {
     const PictureBox* picked = picker(k);
     if (selectedCell_ != 0) {
+        const ScreenEditor::Gesture paint(editor_, "paint cell " + std::to_string(selectedCell_));
         cell(selectedCell_)->setPicture(picked->picture());
-        document_.setTile(selectedCell_ - 1, static_cast<std::uint8_t>(k - 1));
+        editor_.paintCell(selectedCell_ - 1, static_cast<std::uint8_t>(k - 1));
         showTableCell(selectedCell_);
     }
     green_->move(picked->x() - 1, picked->y() - 1);
-    emit screenEdited();
 }
 
 void TilePanel::Button10Click() {
+    const ScreenEditor::Gesture clear(editor_, "clear screen");
     for (int k = 1; k <= kCells; ++k) {
         ShowTileCode(k, 0);
     }
-    emit screenEdited();
 }
 
 void TilePanel::ShowTileChanges(const ScreenDocument& shown, MissingPicture missing) {
+    const ScreenDocument& document = editor_.document();
     for (int n = 1; n <= kCells; ++n) {
-        if (document_.tile(n - 1) == shown.tile(n - 1)) {
+        if (document.tile(n - 1) == shown.tile(n - 1)) {
             continue;
         }
-        const QString path = QString::fromStdString(TilePicturePath(document_.tile(n - 1)));
+        const QString path = QString::fromStdString(TilePicturePath(document.tile(n - 1)));
         if (missing == MissingPicture::Stops) {
             cell(n)->loadPicture(path);
         } else {
@@ -161,6 +168,24 @@ void TilePanel::ShowTileChanges(const ScreenDocument& shown, MissingPicture miss
                 cell(n)->setPicture(QImage());
             }
         }
+    }
+}
+
+void TilePanel::documentChanged(const DocumentChange& change) {
+    if (!change.parts.has(DocumentPart::Tiles)) {
+        return;
+    }
+    ShowTable();
+    switch (change.cause) {
+    case ChangeCause::Undo:
+    case ChangeCause::Redo:
+        ShowTileChanges(change.before);
+        break;
+    case ChangeCause::RecordOverwritten:
+        ShowTileChanges(change.before, MissingPicture::ShowsBlank);
+        break;
+    default:
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 // tile picked last.
 #pragma once
 
+#include "document/DocumentChange.h"
 #include "rom/ScreenRecord.h"
 
 #include <QObject>
@@ -14,16 +15,17 @@
 struct PanelContext;
 class PictureBox;
 class QImage;
-class ScreenDocument;
+class ScreenEditor;
 class QPushButton;
 class StringTable;
 class WindowOrder;
 
-class TilePanel : public QObject {
+class TilePanel : public QObject, private DocumentObserver {
     Q_OBJECT
 
 public:
     explicit TilePanel(PanelContext& context);
+    ~TilePanel() override;
 
     // Loads the code's picture into the cell, then records the code; a picture that fails to load
     // stops it before either changes.
@@ -58,14 +60,13 @@ public:
     void PicClick(int k);
     void Button10Click();
 
-signals:
-    // A cell was painted or the screen cleared.
-    void screenEdited();
-
 private:
     void showTableCell(int cell);
+    // The table follows every change of the tiles; the cells read their pictures only where
+    // nothing drew them: a step undone or redone, a record written over.
+    void documentChanged(const DocumentChange& change) override;
 
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     PictureBox* red_;
     PictureBox* green_;
     StringTable* mapTable_;

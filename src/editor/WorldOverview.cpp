@@ -1,6 +1,7 @@
 #include "editor/WorldOverview.h"
 
 #include "batch/ImageFile.h"
+#include "document/ScreenEditor.h"
 #include "pictures/WorldPictures.h"
 #include "rom/EditorError.h"
 #include "rom/RomImage.h"
@@ -221,7 +222,7 @@ void WorldOverview::draw(const ImageReport& image) {
         picture_ = std::make_unique<WorldPicture>(context_.startFolder.path());
         canvas_->setPicture(&picture_->image());
     }
-    const auto shown = ShownScreenOf(context_.document, image);
+    const auto shown = ShownScreenOf(context_.editor.document(), image);
     lastPainted_ = picture_->update(image, shown);
     for (const std::int32_t number : lastPainted_) {
         canvas_->updateScreen(number);

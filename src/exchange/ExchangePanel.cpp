@@ -1,6 +1,6 @@
 #include "exchange/ExchangePanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "exchange/ExchangeText.h"
 #include "formats/ExchangeFile.h"
 #include "formats/MapTable.h"
@@ -85,7 +85,7 @@ void ExchangePanel::Button27Click() {
     if (!chosen) {
         return;
     }
-    WriteExchangeFile(PathForFiles(*chosen), context_.document.mapFileBytes());
+    WriteExchangeFile(PathForFiles(*chosen), context_.editor.document().mapFileBytes());
 }
 
 void ExchangePanel::Button28Click() {
@@ -103,7 +103,7 @@ void ExchangePanel::Button33Click() {
     if (!chosen) {
         return;
     }
-    WriteExchangeFile(PathForFiles(*chosen), WriteTpieFile(context_.document.tpieLines()));
+    WriteExchangeFile(PathForFiles(*chosen), WriteTpieFile(context_.editor.document().tpieLines()));
 }
 
 void ExchangePanel::Button34Click() {
@@ -139,7 +139,7 @@ std::optional<QString> ExchangePanel::askForFileToOpen(const QString& title,
 void ExchangePanel::importMap(const QString& path) {
     const MapTable table = ReadMapTable(ReadExchangeFile(PathForFiles(path)));
     const PictureLookupScope lookup;
-    ScreenDocument imported = context_.document;
+    ScreenDocument imported = context_.editor.document();
     imported.takeTableShape(table);
     std::array<QImage, ExchangeView::kCellCount> pictures;
     for (int column = 0; column < ExchangeView::kCellCount; ++column) {
@@ -153,7 +153,7 @@ void ExchangePanel::importMap(const QString& path) {
     }
     CheckSaveable(imported);
 
-    context_.document = imported;
+    context_.editor.importScreen(imported);
     for (int column = 0; column < ExchangeView::kCellCount; ++column) {
         view_.cells[static_cast<std::size_t>(column)]->setPicture(
             pictures[static_cast<std::size_t>(column)]);
@@ -169,7 +169,7 @@ void ExchangePanel::importTpie(const QString& path) {
     ImportScreenTpie(ScreenRecord{}, bytes);
     const TpieLines lines = ReadTpieFile(bytes);
     const PictureLookupScope lookup;
-    ScreenDocument imported = context_.document;
+    ScreenDocument imported = context_.editor.document();
     imported.setText(DocumentText::Message, FieldText(lines[kTpieMessage]));
     imported.setText(DocumentText::Palette1, FieldText(lines[kTpiePalette1]));
     imported.setText(DocumentText::Palette2, FieldText(lines[kTpiePalette2]));
@@ -188,7 +188,7 @@ void ExchangePanel::importTpie(const QString& path) {
     const QImage itemPicture = Picture(ItemPicturePath(IntToHexText(imported.itemPickerIndex())));
     CheckSaveable(imported);
 
-    context_.document = imported;
+    context_.editor.importScreen(imported);
     for (std::size_t enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
         view_.enemyPictures[enemy]->setPicture(enemyPictures[enemy]);
         view_.enemyMarkers[enemy]->setPicture(enemyPictures[enemy]);

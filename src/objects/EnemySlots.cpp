@@ -1,6 +1,6 @@
 #include "objects/EnemySlots.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
@@ -42,7 +42,7 @@ constexpr std::int32_t kLastPickableId = 15;
 } // namespace
 
 EnemySlots::EnemySlots(PanelContext& context, const std::array<PictureBox*, kEnemyCount>& markers)
-    : document_(context.document) {
+    : editor_(context.editor) {
     QWidget* panel = context.panel;
     for (int enemy = 0; enemy < kEnemyCount; ++enemy) {
         const RowLayout& layout = kLayout[enemy];
@@ -78,7 +78,7 @@ void EnemySlots::ShowStartupPictures() {
 }
 
 void EnemySlots::SetLoadedId(int enemy, std::uint8_t enemyId) {
-    document_.setEnemyId(enemy, enemyId);
+    editor_.setEnemyId(enemy, enemyId);
 }
 
 void EnemySlots::ShowPictures() {
@@ -92,25 +92,26 @@ void EnemySlots::ShowMarkerPicture(int enemy) {
 }
 
 void EnemySlots::IdDownClick(int enemy) {
-    const std::int32_t id = document_.enemyId(enemy);
+    const ScreenEditor::Gesture step(editor_, "previous enemy " + std::to_string(enemy + 1));
+    const std::int32_t id = editor_.document().enemyId(enemy);
     if (id > 0) {
-        document_.setEnemyId(enemy, static_cast<std::uint8_t>(id - 1));
+        editor_.setEnemyId(enemy, static_cast<std::uint8_t>(id - 1));
     }
     ShowRowPictures(enemy);
-    emit edited();
 }
 
 void EnemySlots::IdUpClick(int enemy) {
-    const std::int32_t id = document_.enemyId(enemy);
+    const ScreenEditor::Gesture step(editor_, "next enemy " + std::to_string(enemy + 1));
+    const std::int32_t id = editor_.document().enemyId(enemy);
     if (id < kLastPickableId) {
-        document_.setEnemyId(enemy, static_cast<std::uint8_t>(id + 1));
+        editor_.setEnemyId(enemy, static_cast<std::uint8_t>(id + 1));
     }
     ShowRowPictures(enemy);
-    emit edited();
 }
 
 QString EnemySlots::PicturePath(int enemy) const {
-    return QString::fromStdString(EnemyPicturePath(IntToHexText(document_.enemyId(enemy))));
+    return QString::fromStdString(
+        EnemyPicturePath(IntToHexText(editor_.document().enemyId(enemy))));
 }
 
 void EnemySlots::ShowRowPictures(int enemy) {

@@ -12,7 +12,7 @@
 struct PanelContext;
 class PictureBox;
 class QPushButton;
-class ScreenDocument;
+class ScreenEditor;
 class WindowOrder;
 
 class EnemySlots : public QObject {
@@ -37,10 +37,6 @@ public:
     // The row's picture and marker show the document's id.
     void ShowRowPictures(int enemy);
 
-signals:
-    // An id button was pressed.
-    void edited();
-
 private:
     struct Row {
         PictureBox* picture = nullptr;
@@ -49,7 +45,7 @@ private:
 
     QString PicturePath(int enemy) const;
 
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     std::array<Row, kEnemyCount> rows_;
 
 public:

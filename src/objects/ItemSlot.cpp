@@ -1,6 +1,6 @@
 #include "objects/ItemSlot.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "rules/ItemIdRule.h"
@@ -25,7 +25,7 @@ QString ItemPicture(const QString& hexId) {
 } // namespace
 
 ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
-    : document_(context.document), marker_(marker) {
+    : editor_(context.editor), marker_(marker) {
     QWidget* panel = context.panel;
     nameLabel_ =
         new FittedLabel(MakeLabel(panel, QStringLiteral("Label3"), tr("Item: None"), 8, 310));
@@ -44,20 +44,20 @@ ItemSlot::ItemSlot(PanelContext& context, PictureBox* marker)
 
 void ItemSlot::ShowStartupPictures() {
     picture_->loadPicture(ItemPicture(QStringLiteral("0")));
-    document_.setItemPickerIndex(0);
+    editor_.setItemPickerIndex(0);
     marker_->loadPicture(ItemPicture(QStringLiteral("0")));
 }
 
 // The arrows step on from the item shown when it is one they can pick.
 void ItemSlot::SetLoadedId(std::uint8_t itemId) {
-    document_.setItemId(itemId);
+    editor_.setItemId(itemId);
     if (itemId <= kLastNamedItem) {
-        document_.setItemPickerIndex(itemId);
+        editor_.setItemPickerIndex(itemId);
     }
 }
 
 void ItemSlot::ShowPicturesAndName() {
-    const QString hexId = HexText(document_.itemId());
+    const QString hexId = HexText(editor_.document().itemId());
     marker_->loadPicture(ItemPicture(hexId));
     picture_->loadPicture(ItemPicture(hexId));
     for (int itemId = 0; itemId <= kLastNamedItem; ++itemId) {
@@ -69,34 +69,35 @@ void ItemSlot::ShowPicturesAndName() {
 }
 
 void ItemSlot::ShowItem() {
-    const QString hexId = HexText(document_.itemId());
+    const ScreenDocument& document = editor_.document();
+    const QString hexId = HexText(document.itemId());
     marker_->loadPicture(ItemPicture(hexId));
     picture_->loadPicture(ItemPicture(hexId));
-    ShowName(document_.view().itemName);
+    showName(document.view().itemName);
 }
 
 bool ItemSlot::AllowsSaving() const {
-    return ItemIdAllowsSaving(document_.itemId());
+    return ItemIdAllowsSaving(editor_.document().itemId());
 }
 
 void ItemSlot::Button8Click() {
-    std::int32_t index = document_.itemPickerIndex();
+    const ScreenEditor::Gesture step(editor_, "previous item");
+    std::int32_t index = editor_.document().itemPickerIndex();
     if (index > 0) {
         --index;
-        document_.setItemPickerIndex(index);
+        editor_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
-    emit edited();
 }
 
 void ItemSlot::Button9Click() {
-    std::int32_t index = document_.itemPickerIndex();
+    const ScreenEditor::Gesture step(editor_, "next item");
+    std::int32_t index = editor_.document().itemPickerIndex();
     if (index < kLastNamedItem) {
         ++index;
-        document_.setItemPickerIndex(index);
+        editor_.setItemPickerIndex(index);
     }
     ShowPickedItem(index);
-    emit edited();
 }
 
 void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
@@ -104,13 +105,17 @@ void ItemSlot::ShowPickedItem(std::int32_t pickerIndex) {
     marker_->loadPicture(ItemPicture(HexText(pickerIndex)));
     if (pickerIndex >= 0 && pickerIndex <= kLastNamedItem) {
         ShowName(pickerIndex);
-        document_.setItemId(static_cast<std::uint8_t>(pickerIndex));
+        editor_.setItemId(static_cast<std::uint8_t>(pickerIndex));
     }
 }
 
 // The label sizes itself to the name, as it did to its design text.
 void ItemSlot::ShowName(int itemId) {
-    document_.view().itemName = itemId;
+    editor_.nameItem(itemId);
+    showName(itemId);
+}
+
+void ItemSlot::showName(int itemId) {
     nameLabel_->show(ItemName(itemId));
 }
 

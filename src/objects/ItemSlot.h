@@ -10,7 +10,7 @@ struct PanelContext;
 class PictureBox;
 class FittedLabel;
 class QPushButton;
-class ScreenDocument;
+class ScreenEditor;
 class WindowOrder;
 
 class ItemSlot : public QObject {
@@ -32,18 +32,16 @@ public:
     void Button8Click();
     void Button9Click();
 
-signals:
-    // An id button was pressed.
-    void edited();
-
 private:
     // The name of a picker index 0..11 in the interface language.
     QString ItemName(int itemId) const;
+    // The item is named so in the document and the label.
     void ShowName(int itemId);
+    void showName(int itemId);
     // Id buttons: the picture, name and id of the stepped picker index.
     void ShowPickedItem(std::int32_t pickerIndex);
 
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     PictureBox* marker_;
     FittedLabel* nameLabel_;
     PictureBox* picture_;

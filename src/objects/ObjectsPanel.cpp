@@ -1,6 +1,6 @@
 #include "objects/ObjectsPanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/ScreenRecord.h"
 #include "ui/PanelContext.h"
 
@@ -17,12 +17,14 @@ std::array<PictureBox*, EnemySlots::kEnemyCount> EnemyMarkers(const PlacementGri
 } // namespace
 
 ObjectsPanel::ObjectsPanel(PanelContext& context, QObject* parent)
-    : QObject(parent), document_(context.document), grid_(context),
+    : QObject(parent), editor_(context.editor), grid_(context),
       item_(context, grid_.marker(PlacementGrid::kItemSlot)),
       enemies_(context, EnemyMarkers(grid_)) {
-    connect(&grid_, &PlacementGrid::edited, this, &ObjectsPanel::screenEdited);
-    connect(&item_, &ItemSlot::edited, this, &ObjectsPanel::screenEdited);
-    connect(&enemies_, &EnemySlots::edited, this, &ObjectsPanel::screenEdited);
+    editor_.attach(*this);
+}
+
+ObjectsPanel::~ObjectsPanel() {
+    editor_.detach(*this);
 }
 
 void ObjectsPanel::ShowStartupEnemyPictures() {
@@ -83,20 +85,28 @@ void ObjectsPanel::PlaceEnemyMarkers() {
     }
 }
 
-void ObjectsPanel::ShowTexts() {
-    grid_.ShowTexts();
-}
-
 void ObjectsPanel::ShowScreenChanges(const ScreenDocument& shown) {
+    const ScreenDocument& document = editor_.document();
     grid_.ShowMarkers();
-    if (document_.itemId() != shown.itemId() ||
-        document_.view().itemName != shown.view().itemName) {
+    if (document.itemId() != shown.itemId() || document.view().itemName != shown.view().itemName) {
         item_.ShowItem();
     }
     for (int enemy = 0; enemy < EnemySlots::kEnemyCount; ++enemy) {
-        if (document_.enemyId(enemy) != shown.enemyId(enemy)) {
+        if (document.enemyId(enemy) != shown.enemyId(enemy)) {
             enemies_.ShowRowPictures(enemy);
         }
+    }
+}
+
+void ObjectsPanel::documentChanged(const DocumentChange& change) {
+    switch (change.cause) {
+    case ChangeCause::Undo:
+    case ChangeCause::Redo:
+    case ChangeCause::RecordOverwritten:
+        ShowScreenChanges(change.before);
+        break;
+    default:
+        break;
     }
 }
 

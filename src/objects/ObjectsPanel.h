@@ -3,6 +3,7 @@
 // and Save screen reach them only through the steps below, which they call in their own order.
 #pragma once
 
+#include "document/DocumentChange.h"
 #include "objects/EnemySlots.h"
 #include "objects/ItemSlot.h"
 #include "objects/PlacementGrid.h"
@@ -11,14 +12,15 @@
 
 struct PanelContext;
 enum class RecordField;
-class ScreenDocument;
+class ScreenEditor;
 class WindowOrder;
 
-class ObjectsPanel : public QObject {
+class ObjectsPanel : public QObject, private DocumentObserver {
     Q_OBJECT
 
 public:
     explicit ObjectsPanel(PanelContext& context, QObject* parent = nullptr);
+    ~ObjectsPanel() override;
 
     // Window creation.
     void ShowStartupEnemyPictures();
@@ -35,8 +37,6 @@ public:
     void ShowEnemyPictures();
     void PlaceEnemyMarkers();
 
-    // The position fields show the document's texts again.
-    void ShowTexts();
     // After the document's screen was put back from an edit's step: pictures whose ids differ
     // from the screen shown are read, and the item's name and the markers follow the document.
     void ShowScreenChanges(const ScreenDocument& shown);
@@ -48,12 +48,11 @@ public:
     PictureBox* enemyPicture(int enemy) const { return enemies_.picture(enemy); }
     PictureBox* enemyMarker(int enemy) const { return grid_.marker(enemy + 1); }
 
-signals:
-    // The user changed an id, a position, a marker or its visibility.
-    void screenEdited();
-
 private:
-    ScreenDocument& document_;
+    // Only what nothing drew yet: a step undone or redone, a record written over.
+    void documentChanged(const DocumentChange& change) override;
+
+    ScreenEditor& editor_;
     PlacementGrid grid_;
     ItemSlot item_;
     EnemySlots enemies_;

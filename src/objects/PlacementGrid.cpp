@@ -1,6 +1,6 @@
 #include "objects/PlacementGrid.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "objects/MarkerPixels.h"
 #include "rules/PlaceRule.h"
 #include "ui/Controls.h"
@@ -52,7 +52,7 @@ constexpr int kMarkerSize = 16;
 
 } // namespace
 
-PlacementGrid::PlacementGrid(PanelContext& context) : document_(context.document) {
+PlacementGrid::PlacementGrid(PanelContext& context) : editor_(context.editor) {
     QWidget* panel = context.panel;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const SlotLayout& layout = kLayout[slot];
@@ -66,7 +66,7 @@ PlacementGrid::PlacementGrid(PanelContext& context) : document_(context.document
         controls.field =
             new DocumentField(MakeNumberField(panel, QString::fromLatin1(layout.field), QString(),
                                               kFieldLeft, layout.fieldTop, context.guard, &hooks),
-                              context.document, PositionText(slot));
+                              context.editor, PositionText(slot));
         controls.up =
             MakeButton(panel, QString::fromLatin1(layout.up), QStringLiteral(">"),
                        QRect(kUpLeft, layout.buttonTop, kStepButtonSize, kStepButtonSize));
@@ -119,7 +119,7 @@ void PlacementGrid::placeMarker(int slot) {
 }
 
 void PlacementGrid::moveMarker(int slot, std::int32_t place) {
-    document_.view().markerPlaces[static_cast<std::size_t>(slot)] = place;
+    editor_.placeMarker(slot, place);
     drawMarkerAt(slot, place);
 }
 
@@ -129,12 +129,12 @@ void PlacementGrid::drawMarkerAt(int slot, std::int32_t place) {
 }
 
 void PlacementGrid::showMarker(int slot, bool shown) {
-    document_.view().markersShown[static_cast<std::size_t>(slot)] = shown;
+    editor_.showMarker(slot, shown);
     slots_[slot].marker->setVisible(shown);
 }
 
 void PlacementGrid::ShowMarkers() {
-    const ScreenView& view = document_.view();
+    const ScreenView& view = editor_.document().view();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto at = static_cast<std::size_t>(slot);
         drawMarkerAt(slot, view.markerPlaces[at]);
@@ -142,12 +142,6 @@ void PlacementGrid::ShowMarkers() {
         slots_[slot].showBox->setChecked(view.markersShown[at]);
     }
     showAll_->setChecked(view.allMarkersShown);
-}
-
-void PlacementGrid::ShowTexts() {
-    for (const Slot& controls : slots_) {
-        controls.field->show();
-    }
 }
 
 // At a bound the marker stays, even where it disagrees with the field.
@@ -160,10 +154,10 @@ void PlacementGrid::StepUpClick(int slot) {
 }
 
 void PlacementGrid::stepSlot(int slot, StepDirection direction) {
+    const ScreenEditor::Gesture step(editor_, "step a position");
     if (slots_[slot].field->step(kPositionField, direction)) {
         placeMarker(slot);
     }
-    emit edited();
 }
 
 void PlacementGrid::PositionKeyDown(int slot) {
@@ -175,20 +169,20 @@ void PlacementGrid::PositionMouseMove(int slot) {
 }
 
 void PlacementGrid::ShowBoxClick(int slot) {
+    const ScreenEditor::Gesture show(editor_, "show a marker");
     showMarker(slot, slots_[slot].showBox->isChecked());
-    emit edited();
 }
 
 void PlacementGrid::CheckBox6Click() {
+    const ScreenEditor::Gesture show(editor_, "show every marker");
     const bool shown = showAll_->isChecked();
-    document_.view().allMarkersShown = shown;
+    editor_.showAllMarkers(shown);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         showMarker(slot, shown);
     }
     for (const Slot& controls : slots_) {
         controls.showBox->setChecked(shown);
     }
-    emit edited();
 }
 
 void PlacementGrid::reportWindowOrder(WindowOrder& order) const {

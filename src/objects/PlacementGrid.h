@@ -15,7 +15,7 @@ class PictureBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class ScreenDocument;
+class ScreenEditor;
 class WindowOrder;
 
 class PlacementGrid : public QObject {
@@ -35,8 +35,6 @@ public:
     // The game's "never placed" value shows as place 0, so that saving writes 0 back.
     void ApplyUnsetPositionRule();
     void PlaceMarkerOf(int slot);
-    // The fields show the document's texts again.
-    void ShowTexts();
     // The markers stand, and show or hide, as the document's view says, and so do the boxes.
     void ShowMarkers();
 
@@ -47,10 +45,6 @@ public:
     void PositionMouseMove(int slot);
     void ShowBoxClick(int slot);
     void CheckBox6Click();
-
-signals:
-    // A marker, a position or a Show box was changed by the user.
-    void edited();
 
 private:
     struct Slot {
@@ -68,7 +62,7 @@ private:
     void placeMarker(int slot);
     void showMarker(int slot, bool shown);
 
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     std::array<Slot, kSlotCount> slots_;
     QCheckBox* showAll_;
 

@@ -1,6 +1,6 @@
 #include "palettes/PalettePanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rules/PalettePresets.h"
 #include "rules/PresetNames.h"
 #include "ui/Controls.h"
@@ -16,9 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) {
+PalettePanel::PalettePanel(PanelContext& context) : editor_(context.editor) {
     QWidget* panel = context.panel;
     ErrorGuard& guard = context.guard;
+    editor_.attach(*this);
 
     presetLabel_ =
         new FittedLabel(MakeLabel(panel, QStringLiteral("Label15"), tr("Manual"), 8, 267));
@@ -38,7 +39,7 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     FieldHooks* pal1Hooks = nullptr;
     palette1Field_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal1"), QString(), 92, 282, guard, &pal1Hooks),
-        document_, DocumentText::Palette1);
+        editor_, DocumentText::Palette1);
     nextPalette1Button_ =
         MakeButton(panel, QStringLiteral("Button32"), QStringLiteral(">"), QRect(138, 282, 25, 25));
     previousPalette2Button_ =
@@ -46,7 +47,7 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
     FieldHooks* pal2Hooks = nullptr;
     palette2Field_ = new DocumentField(
         MakeNumberField(panel, QStringLiteral("pal2"), QString(), 199, 282, guard, &pal2Hooks),
-        document_, DocumentText::Palette2);
+        editor_, DocumentText::Palette2);
     nextPalette2Button_ =
         MakeButton(panel, QStringLiteral("Button30"), QStringLiteral(">"), QRect(246, 282, 25, 25));
 
@@ -67,12 +68,16 @@ PalettePanel::PalettePanel(PanelContext& context) : document_(context.document) 
             guard.wrap([this] { Button30Click(); }));
 }
 
+PalettePanel::~PalettePanel() {
+    editor_.detach(*this);
+}
+
 void PalettePanel::ResetPresetIndex() {
-    document_.setPresetIndex(kNoPreset);
+    editor_.setPresetIndex(kNoPreset);
 }
 
 int PalettePanel::presetIndex() const {
-    return document_.presetIndex();
+    return editor_.document().presetIndex();
 }
 
 void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
@@ -84,22 +89,17 @@ void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
 void PalettePanel::NamePreset() {
     const std::optional<int> match = MatchPreset(palette1Field_->text(), palette2Field_->text());
     if (match) {
-        document_.setPresetIndex(*match);
+        editor_.setPresetIndex(*match);
     }
     ShowPresetName(match.has_value());
 }
 
 void PalettePanel::ShowPresetName(bool matched) {
-    showPresetName(matched ? document_.presetIndex() : kNoPreset);
+    showPresetName(matched ? presetIndex() : kNoPreset);
 }
 
 void PalettePanel::ShowPresetLabel() {
-    presetLabel_->show(presetName(document_.view().presetName));
-}
-
-void PalettePanel::ShowTexts() {
-    palette1Field_->show();
-    palette2Field_->show();
+    presetLabel_->show(presetName(editor_.document().view().presetName));
 }
 
 void PalettePanel::ApplyPreset(int index) {
@@ -134,35 +134,38 @@ void PalettePanel::pal2MouseMove() {
 }
 
 void PalettePanel::Button31Click() {
-    palette1Field_->step(kPaletteField, StepDirection::Down);
-    emit screenEdited();
+    stepPalette(palette1Field_, StepDirection::Down);
 }
 
 void PalettePanel::Button32Click() {
-    palette1Field_->step(kPaletteField, StepDirection::Up);
-    emit screenEdited();
+    stepPalette(palette1Field_, StepDirection::Up);
 }
 
 void PalettePanel::Button29Click() {
-    palette2Field_->step(kPaletteField, StepDirection::Down);
-    emit screenEdited();
+    stepPalette(palette2Field_, StepDirection::Down);
 }
 
 void PalettePanel::Button30Click() {
-    palette2Field_->step(kPaletteField, StepDirection::Up);
-    emit screenEdited();
+    stepPalette(palette2Field_, StepDirection::Up);
+}
+
+void PalettePanel::stepPalette(DocumentField* field, StepDirection direction) {
+    const ScreenEditor::Gesture step(editor_, "step a palette");
+    field->step(kPaletteField, direction);
 }
 
 void PalettePanel::SpinButton1DownClick() {
-    document_.setPresetIndex(NextPresetIndex(document_.presetIndex()));
-    ApplyPreset(document_.presetIndex());
-    emit screenEdited();
+    stepPreset(NextPresetIndex(presetIndex()));
 }
 
 void PalettePanel::SpinButton1UpClick() {
-    document_.setPresetIndex(PreviousPresetIndex(document_.presetIndex()));
-    ApplyPreset(document_.presetIndex());
-    emit screenEdited();
+    stepPreset(PreviousPresetIndex(presetIndex()));
+}
+
+void PalettePanel::stepPreset(int index) {
+    const ScreenEditor::Gesture apply(editor_, "apply a palette preset");
+    editor_.setPresetIndex(index);
+    ApplyPreset(index);
 }
 
 // The core keeps the English names for every program; the translation is keyed on them.
@@ -174,8 +177,14 @@ QString PalettePanel::presetName(int index) {
 
 // The label grows with its text, so the longer Russian names are not cut off.
 void PalettePanel::showPresetName(int index) {
-    document_.view().presetName = index;
+    editor_.namePreset(index);
     presetLabel_->show(presetName(index));
+}
+
+void PalettePanel::documentChanged(const DocumentChange& change) {
+    if (change.parts.has(DocumentPart::View)) {
+        ShowPresetLabel();
+    }
 }
 
 // Tab takes palette 2's row before palette 1's, and the spin button last.

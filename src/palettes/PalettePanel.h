@@ -3,6 +3,9 @@
 // the pair. The pair is only data for Save screen; nothing here recolours a picture.
 #pragma once
 
+#include "document/DocumentChange.h"
+#include "rom/NumberFieldRule.h"
+
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -10,17 +13,18 @@
 struct PanelContext;
 class DocumentField;
 class FittedLabel;
-class ScreenDocument;
+class ScreenEditor;
 class QLineEdit;
 class QPushButton;
 class SpinButton;
 class WindowOrder;
 
-class PalettePanel : public QObject {
+class PalettePanel : public QObject, private DocumentObserver {
     Q_OBJECT
 
 public:
     explicit PalettePanel(PanelContext& context);
+    ~PalettePanel() override;
 
     // Window creation: nothing chosen or matched yet.
     void ResetPresetIndex();
@@ -32,8 +36,6 @@ public:
     int presetIndex() const;
     // The label names the preset of the document's index, or the pair as manual.
     void ShowPresetName(bool matched);
-    // The fields show the document's texts again.
-    void ShowTexts();
     // The label names what the document's view says it named.
     void ShowPresetLabel();
 
@@ -50,15 +52,15 @@ public:
     void SpinButton1DownClick();
     void SpinButton1UpClick();
 
-signals:
-    // A palette arrow or the preset spin button changed the pair.
-    void screenEdited();
-
 private:
     static QString presetName(int index);
     void showPresetName(int index);
+    void stepPalette(DocumentField* field, StepDirection direction);
+    void stepPreset(int index);
+    // The label follows the name the document's view holds, whoever changed it.
+    void documentChanged(const DocumentChange& change) override;
 
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     FittedLabel* presetLabel_;
     SpinButton* presetStepper_;
     DocumentField* palette1Field_;

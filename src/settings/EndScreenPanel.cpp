@@ -1,6 +1,6 @@
 #include "settings/EndScreenPanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "journal/JournaledWrite.h"
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
@@ -29,7 +29,7 @@ EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     FieldHooks* hooks = nullptr;
     endscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Endscreen"), QString(),
                                                    743, 423, context.guard, &hooks),
-                                   context.document, DocumentText::EndScreen);
+                                   context.editor, DocumentText::EndScreen);
     nextEndScreenButton_ =
         MakeButton(panel, QStringLiteral("Button39"), QStringLiteral(">"), {790, 423, 25, 25});
     for (QPushButton* button : imageButtons()) {
@@ -52,18 +52,17 @@ void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
 }
 
 void EndScreenPanel::LearnEndScreenRecord() {
-    ScreenDocument& document = context_.document;
-    if (document.endScreenRecordOffset() == 0) {
-        document.setEndScreenRecordOffset(region::ScreenRecordOffset(endscreen_->number()));
+    if (context_.editor.document().endScreenRecordOffset() == 0) {
+        context_.editor.learnEndScreenRecord(region::ScreenRecordOffset(endscreen_->number()));
     }
 }
 
 void EndScreenPanel::ForgetEndScreenRecord() {
-    context_.document.setEndScreenRecordOffset(0);
+    context_.editor.learnEndScreenRecord(0);
 }
 
 std::int32_t EndScreenPanel::endScreenRecordOffset() const {
-    return context_.document.endScreenRecordOffset();
+    return context_.editor.document().endScreenRecordOffset();
 }
 
 void EndScreenPanel::Button38Click() {
@@ -104,14 +103,14 @@ void EndScreenPanel::Button40Click() {
         }
         writeEndScreen(screen);
     }
-    const ScreenDocument& document = context_.document;
+    const ScreenDocument& document = context_.editor.document();
     if (document.text(DocumentText::EndScreen) == document.text(DocumentText::ScreenNumber)) {
         emit reloadRequested();
     }
 }
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
-    ScreenDocument& document = context_.document;
+    const ScreenDocument& document = context_.editor.document();
     const bool loaded = document.loadedRecord() != LoadedRecord::None;
     ScreenRecord before;
     ScreenRecord after;
@@ -129,14 +128,12 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
                             }
                         });
     // Only a save that reached its end moves the record to clear next time.
-    document.setEndScreenRecordOffset(written);
+    context_.editor.learnEndScreenRecord(written);
     // The routine or the clearing may have landed on the record the document came from (the
     // screen number's text can name another screen since); saving the document over it would
     // put the old screen over the routine the calls enter.
     if (loaded && after != before) {
-        const ScreenDocument shown = document;
-        document.takeOverwrittenRecord(after);
-        emit loadedRecordOverwritten(shown);
+        context_.editor.takeOverwrittenRecord(after);
     }
 }
 

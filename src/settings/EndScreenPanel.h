@@ -16,7 +16,6 @@ class DocumentField;
 class QChar;
 class QLineEdit;
 class QPushButton;
-class ScreenDocument;
 class WindowOrder;
 
 class EndScreenPanel : public QObject {
@@ -41,9 +40,6 @@ public:
 
 signals:
     void reloadRequested();
-    // The save wrote over the record the document was loaded from; the document has taken
-    // its bytes and is to be shown again, cells and markers too: shown is the screen before.
-    void loadedRecordOverwritten(const ScreenDocument& shown);
 
 private:
     void Button38Click();

@@ -1,6 +1,6 @@
 #include "settings/EndingTextPanel.h"
 
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "journal/JournaledWrite.h"
 #include "rom/GameText.h"
 #include "rom/RegionMap.h"
@@ -35,8 +35,8 @@ EndingTextPanel::EndingTextPanel(PanelContext& context) : context_(context) {
 
     // Whatever the user does to the box reaches the document at once.
     connect(endingTextBox_, &QPlainTextEdit::textChanged, this, [this] {
-        context_.document.setText(DocumentText::EndingText,
-                                  endingTextBox_->toPlainText().toStdString());
+        context_.editor.takeFieldText(DocumentText::EndingText,
+                                      endingTextBox_->toPlainText().toStdString());
     });
     FieldHooks* hooks = FieldHooks::attach(endingTextBox_, &context.guard);
     hooks->charTyped = [this](QChar typed) { return Memo1KeyPress(typed); };
@@ -50,7 +50,7 @@ void EndingTextPanel::ShowInstructionText() {
 }
 
 void EndingTextPanel::showText(const QString& text) {
-    context_.document.setText(DocumentText::EndingText, text.toStdString());
+    context_.editor.setText(DocumentText::EndingText, text.toStdString());
     endingTextBox_->showText(text);
 }
 
@@ -71,7 +71,8 @@ bool EndingTextPanel::Memo1KeyPress(QChar typed) {
 
 void EndingTextPanel::Button41Click() {
     const std::u32string text =
-        QString::fromStdString(context_.document.text(DocumentText::EndingText)).toStdU32String();
+        QString::fromStdString(context_.editor.document().text(DocumentText::EndingText))
+            .toStdU32String();
     WriteThroughJournal(context_.image, EditorWrite("ending text"),
                         [&](RomImage& image) { WriteEndingText(image, text); });
 }

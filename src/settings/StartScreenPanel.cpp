@@ -23,7 +23,7 @@ StartScreenPanel::StartScreenPanel(PanelContext& context) : context_(context) {
     FieldHooks* hooks = nullptr;
     startscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Startscreen"),
                                                      QString(), 743, 384, context.guard, &hooks),
-                                     context.document, DocumentText::StartScreen);
+                                     context.editor, DocumentText::StartScreen);
     nextStartScreenButton_ =
         MakeButton(panel, QStringLiteral("Button36"), QStringLiteral(">"), {790, 384, 25, 25});
     for (QPushButton* button : imageButtons()) {

@@ -1,14 +1,22 @@
 #include "ui/DocumentField.h"
 
+#include "document/ScreenEditor.h"
 #include "rom/DecimalText.h"
 
 #include <QLineEdit>
 
-DocumentField::DocumentField(QLineEdit* field, ScreenDocument& document, DocumentText which)
-    : QObject(field), field_(field), document_(document), which_(which) {
+DocumentField::DocumentField(QLineEdit* field, ScreenEditor& editor, DocumentText which)
+    : QObject(field), field_(field), editor_(editor), which_(which) {
     field_->setText(QString::fromStdString(text()));
     connect(field_, &QLineEdit::textChanged, this,
-            [this](const QString& edited) { document_.setText(which_, edited.toStdString()); });
+            [this](const QString& edited) { editor_.takeFieldText(which_, edited.toStdString()); });
+    connect(field_, &QLineEdit::textEdited, this,
+            [this](const QString& typed) { editor_.typeText(which_, typed.toStdString()); });
+    editor_.attach(*this);
+}
+
+DocumentField::~DocumentField() {
+    editor_.detach(*this);
 }
 
 const DocumentField* DocumentField::of(const QWidget* widget) {
@@ -17,8 +25,12 @@ const DocumentField* DocumentField::of(const QWidget* widget) {
                : widget->findChild<const DocumentField*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+const std::string& DocumentField::text() const {
+    return editor_.document().text(which_);
+}
+
 void DocumentField::set(std::string text) {
-    document_.setText(which_, std::move(text));
+    editor_.setText(which_, std::move(text));
     show();
 }
 
@@ -30,13 +42,15 @@ std::int32_t DocumentField::number() const {
     return DecimalTextToInt(text());
 }
 
+// A clamp of the text typed last belongs to the typing's step: "300" brought to 191 is undone
+// in one, never back to "300".
 void DocumentField::clamp(const NumberFieldEvents& field, FieldEvent event) {
     if (event == FieldEvent::MouseMove && !TryDecimalTextToInt(text())) {
         return;
     }
     if (auto clamped = ClampFieldText(field.rule, field.clampOn(event), text())) {
-        set(std::move(*clamped));
-        emit this->clamped(text());
+        editor_.clampText(which_, std::move(*clamped));
+        show();
     }
 }
 
@@ -55,5 +69,11 @@ void DocumentField::show() {
     const QString shown = QString::fromStdString(text());
     if (field_->text() != shown) {
         field_->setText(shown);
+    }
+}
+
+void DocumentField::documentChanged(const DocumentChange& change) {
+    if (change.parts.has(DocumentPart::Texts)) {
+        show();
     }
 }

@@ -1,11 +1,13 @@
-// A one-line field that shows one text of the document. Every change of the field's text
+// A one-line field that is a view of one text of the document. Every change of the field's text
 // (typing, pasting, dropping, an input method, the field's own undo) reaches the document at
-// once; what the program changes goes into the document first and the field shows it. Nothing
-// reads the field's text back to decide what to write: with its signals blocked, the field
-// may show what it likes, and the document still holds what was last sent.
+// once through the edit path, and what the user types into a screen field is the typing the
+// path makes one step of; what the program changes goes through the path first and the field
+// shows the document whenever the path tells it of a change. Nothing reads the field's text
+// back to decide what to write: with its signals blocked, the field may show what it likes,
+// and the document still holds what was last sent.
 #pragma once
 
-#include "document/ScreenDocument.h"
+#include "document/DocumentChange.h"
 #include "ui/NumberFieldEvents.h"
 
 #include <QObject>
@@ -14,19 +16,20 @@
 
 class QLineEdit;
 class QWidget;
+class ScreenEditor;
 
-class DocumentField : public QObject {
+class DocumentField : public QObject, private DocumentObserver {
     Q_OBJECT
 
 public:
-    DocumentField(QLineEdit* field, ScreenDocument& document, DocumentText which);
+    DocumentField(QLineEdit* field, ScreenEditor& editor, DocumentText which);
+    ~DocumentField() override;
     // The document field that a widget shows, if it shows one.
     static const DocumentField* of(const QWidget* widget);
 
     QLineEdit* widget() const { return field_; }
-    ScreenDocument& document() const { return document_; }
     DocumentText which() const { return which_; }
-    const std::string& text() const { return document_.text(which_); }
+    const std::string& text() const;
     void set(std::string text);
     void setNumber(std::int32_t value);
     // The document's text as a decimal number; throws with the text when it is none.
@@ -41,12 +44,10 @@ public:
     // The field shows the document's text again.
     void show();
 
-signals:
-    // A clamp rewrote the text: what the user typed last became this.
-    void clamped(const std::string& text);
-
 private:
+    void documentChanged(const DocumentChange& change) override;
+
     QLineEdit* field_;
-    ScreenDocument& document_;
+    ScreenEditor& editor_;
     DocumentText which_;
 };

@@ -1,13 +1,14 @@
 // What every panel of the window shares: the panel its controls stand on, the one error path,
-// the user's side of the dialogs, the image, and the start directory where the picture folders
-// lie. Everything else a panel needs it keeps itself.
+// the user's side of the dialogs, the image, the start directory where the picture folders
+// lie, and the edit path, the only way to the document. Everything else a panel needs it keeps
+// itself.
 #pragma once
 
 #include <QString>
 #include <string>
 
 class ErrorGuard;
-class ScreenDocument;
+class ScreenEditor;
 class QWidget;
 class RomImage;
 class UserDialogs;
@@ -31,7 +32,7 @@ struct PanelContext {
     UserDialogs& dialogs;
     RomImage& image;
     StartFolder& startFolder;
-    ScreenDocument& document;
+    ScreenEditor& editor;
 };
 
 // A path from a dialog as the file system wants it.

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/PicturePaths.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
@@ -44,13 +44,15 @@ protected:
     }
 
     StartDirectory start;
+    // Before the widgets, whose fields observe it until they go.
+    ScreenEditor editor;
+    const ScreenDocument& document{editor.document()};
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    ScreenDocument document;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
     TilePanel tiles{context};
 };
 

@@ -5,7 +5,7 @@
 #include "DocumentValues.h"
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "objects/ObjectsPanel.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
@@ -46,12 +46,14 @@ protected:
     void load(const ScreenRecord& record);
 
     StartDirectory start;
+    // Before the widgets, whose fields observe it until they go.
+    ScreenEditor editor;
+    const ScreenDocument& document{editor.document()};
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    ScreenDocument document;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
     std::unique_ptr<ObjectsPanel> objects;
 };

@@ -108,13 +108,13 @@ TEST_F(PlacementGridTest, ControlsStandAtTheirDesignPlaces) {
 }
 
 TEST(PlacementGridStart, MarkersMoveFromTheirDesignPlacesToTheTopLeftPlace) {
+    ScreenEditor editor;
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard(&panel, dialogs);
     RomImage image;
     StartFolder startFolder;
-    ScreenDocument document;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, document};
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
     ObjectsPanel objects(context);
     const struct {
         const char* name;

@@ -1,7 +1,7 @@
 #include "palettes/PalettePanel.h"
 
 #include "ScriptedDialogs.h"
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/EditorError.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
@@ -24,13 +24,15 @@ namespace {
 
 // The palette row on a window-sized panel, shown so that mouse moves reach its fields.
 struct PaletteRow {
+    // Before the widgets, whose fields observe it until they go.
+    ScreenEditor editor;
+    const ScreenDocument& document{editor.document()};
     QWidget window;
     ScriptedDialogs dialogs;
     ErrorGuard guard{&window, dialogs};
     RomImage image;
     StartFolder startFolder;
-    ScreenDocument document;
-    PanelContext context{&window, guard, dialogs, image, startFolder, document};
+    PanelContext context{&window, guard, dialogs, image, startFolder, editor};
     PalettePanel panel{context};
 
     PaletteRow() {

@@ -57,7 +57,7 @@ protected:
 
     // The screen number the window shows.
     void showScreen(const QString& number) {
-        document.setText(DocumentText::ScreenNumber, number.toStdString());
+        editor.setText(DocumentText::ScreenNumber, number.toStdString());
     }
 
     EndScreenPanel endScreen{context};

@@ -6,7 +6,7 @@
 #include "DemoImage.h"
 #include "ScriptedDialogs.h"
 #include "TempImage.h"
-#include "document/ScreenDocument.h"
+#include "document/ScreenEditor.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
@@ -22,7 +22,7 @@
 class SettingsPanelFixture : public ::testing::Test {
 protected:
     SettingsPanelFixture()
-        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder, document} {
+        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder, editor} {
         panel.resize(825, 580);
         demo::WriteDemoImage(imagePath().string());
         image.setPath(imagePath().string());
@@ -51,11 +51,13 @@ protected:
     }
 
     TempFolder folder;
+    // Before the widgets, whose fields observe it until they go.
+    ScreenEditor editor;
+    const ScreenDocument& document{editor.document()};
     QWidget panel;
     ScriptedDialogs dialogs;
     ErrorGuard guard;
     RomImage image;
     StartFolder startFolder;
-    ScreenDocument document;
     PanelContext context;
 };
