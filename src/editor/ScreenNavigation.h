@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class DocumentField;
+class NumberStepper;
 class QLineEdit;
 class QPushButton;
 struct PanelContext;
@@ -24,7 +24,7 @@ public:
     void setScreenText(const std::string& text);
     // Keeps the number within 1..128 in the document and the field, and returns it.
     std::int32_t BoundScreenNumber();
-    QList<QPushButton*> imageButtons() const { return {previousScreenButton_, nextScreenButton_}; }
+    QList<QPushButton*> imageButtons() const;
 
 signals:
     // Every step loads the screen at once, also when the number stood at its bound.
@@ -37,9 +37,7 @@ private:
     void Button3Click();
     void Button4Click();
 
-    DocumentField* screenNumberField_;
-    QPushButton* previousScreenButton_;
-    QPushButton* nextScreenButton_;
+    NumberStepper* screenNumber_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;

@@ -6,8 +6,8 @@
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FieldHooks.h"
 #include "ui/FittedLabel.h"
+#include "ui/NumberStepper.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 #include "ui/WindowOrder.h"
@@ -34,38 +34,16 @@ PalettePanel::PalettePanel(PanelContext& context) : editor_(context.editor) {
     connect(presetStepper_, &SpinButton::upClicked, this,
             guard.wrap([this] { SpinButton1UpClick(); }));
 
-    previousPalette1Button_ =
-        MakeButton(panel, QStringLiteral("Button31"), QStringLiteral("<"), QRect(62, 282, 25, 25));
-    FieldHooks* pal1Hooks = nullptr;
-    palette1Field_ = new DocumentField(
-        MakeNumberField(panel, QStringLiteral("pal1"), QString(), 92, 282, guard, &pal1Hooks),
-        editor_, DocumentText::Palette1);
-    nextPalette1Button_ =
-        MakeButton(panel, QStringLiteral("Button32"), QStringLiteral(">"), QRect(138, 282, 25, 25));
-    previousPalette2Button_ =
-        MakeButton(panel, QStringLiteral("Button29"), QStringLiteral("<"), QRect(168, 282, 25, 25));
-    FieldHooks* pal2Hooks = nullptr;
-    palette2Field_ = new DocumentField(
-        MakeNumberField(panel, QStringLiteral("pal2"), QString(), 199, 282, guard, &pal2Hooks),
-        editor_, DocumentText::Palette2);
-    nextPalette2Button_ =
-        MakeButton(panel, QStringLiteral("Button30"), QStringLiteral(">"), QRect(246, 282, 25, 25));
-
-    pal1Hooks->charTyped = [this](QChar typed) { return pal1KeyPress(typed); };
-    pal1Hooks->keyDown = [this] { pal1KeyDown(); };
-    pal1Hooks->mouseMove = [this] { pal1MouseMove(); };
-    pal2Hooks->charTyped = [this](QChar typed) { return pal2KeyPress(typed); };
-    pal2Hooks->keyDown = [this] { pal2KeyDown(); };
-    pal2Hooks->mouseMove = [this] { pal2MouseMove(); };
-
-    connect(previousPalette1Button_, &QPushButton::clicked, this,
-            guard.wrap([this] { Button31Click(); }));
-    connect(nextPalette1Button_, &QPushButton::clicked, this,
-            guard.wrap([this] { Button32Click(); }));
-    connect(previousPalette2Button_, &QPushButton::clicked, this,
-            guard.wrap([this] { Button29Click(); }));
-    connect(nextPalette2Button_, &QPushButton::clicked, this,
-            guard.wrap([this] { Button30Click(); }));
+    palette1_ = new NumberStepper(context, {"Button31", "pal1", "Button32", 62, 92, 138, 282},
+                                  kPaletteField, DocumentText::Palette1,
+                                  {[this](QChar typed) { return pal1KeyPress(typed); },
+                                   [this] { pal1KeyDown(); }, [this] { pal1MouseMove(); },
+                                   [this] { Button31Click(); }, [this] { Button32Click(); }});
+    palette2_ = new NumberStepper(context, {"Button29", "pal2", "Button30", 168, 199, 246, 282},
+                                  kPaletteField, DocumentText::Palette2,
+                                  {[this](QChar typed) { return pal2KeyPress(typed); },
+                                   [this] { pal2KeyDown(); }, [this] { pal2MouseMove(); },
+                                   [this] { Button29Click(); }, [this] { Button30Click(); }});
 }
 
 PalettePanel::~PalettePanel() {
@@ -81,13 +59,14 @@ int PalettePanel::presetIndex() const {
 }
 
 void PalettePanel::SetLoadedPalette(int palette, std::uint8_t value) {
-    (palette == 1 ? palette1Field_ : palette2Field_)->setNumber(value);
+    (palette == 1 ? palette1_ : palette2_)->field()->setNumber(value);
 }
 
 // A pair that matches no preset leaves the index where it was, so the spin button goes on
 // from the preset chosen last.
 void PalettePanel::NamePreset() {
-    const std::optional<int> match = MatchPreset(palette1Field_->text(), palette2Field_->text());
+    const std::optional<int> match =
+        MatchPreset(palette1_->field()->text(), palette2_->field()->text());
     if (match) {
         editor_.setPresetIndex(*match);
     }
@@ -104,54 +83,54 @@ void PalettePanel::ShowPresetLabel() {
 
 void PalettePanel::ApplyPreset(int index) {
     const PalettePair pair = PresetPair(index);
-    palette1Field_->setNumber(pair.palette1);
-    palette2Field_->setNumber(pair.palette2);
+    palette1_->field()->setNumber(pair.palette1);
+    palette2_->field()->setNumber(pair.palette2);
     showPresetName(index);
 }
 
 bool PalettePanel::pal1KeyPress(QChar typed) const {
-    return IsDigitCharacter(typed);
+    return NumberStepper::KeyPress(typed);
 }
 
 bool PalettePanel::pal2KeyPress(QChar typed) const {
-    return IsDigitCharacter(typed);
+    return NumberStepper::KeyPress(typed);
 }
 
 void PalettePanel::pal1KeyDown() {
-    palette1Field_->clamp(kPaletteField, FieldEvent::KeyDown);
+    palette1_->clamp(FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal2KeyDown() {
-    palette2Field_->clamp(kPaletteField, FieldEvent::KeyDown);
+    palette2_->clamp(FieldEvent::KeyDown);
 }
 
 void PalettePanel::pal1MouseMove() {
-    palette1Field_->clamp(kPaletteField, FieldEvent::MouseMove);
+    palette1_->clamp(FieldEvent::MouseMove);
 }
 
 void PalettePanel::pal2MouseMove() {
-    palette2Field_->clamp(kPaletteField, FieldEvent::MouseMove);
+    palette2_->clamp(FieldEvent::MouseMove);
 }
 
 void PalettePanel::Button31Click() {
-    stepPalette(palette1Field_, StepDirection::Down);
+    stepPalette(palette1_, StepDirection::Down);
 }
 
 void PalettePanel::Button32Click() {
-    stepPalette(palette1Field_, StepDirection::Up);
+    stepPalette(palette1_, StepDirection::Up);
 }
 
 void PalettePanel::Button29Click() {
-    stepPalette(palette2Field_, StepDirection::Down);
+    stepPalette(palette2_, StepDirection::Down);
 }
 
 void PalettePanel::Button30Click() {
-    stepPalette(palette2Field_, StepDirection::Up);
+    stepPalette(palette2_, StepDirection::Up);
 }
 
-void PalettePanel::stepPalette(DocumentField* field, StepDirection direction) {
+void PalettePanel::stepPalette(NumberStepper* palette, StepDirection direction) {
     const ScreenEditor::Gesture step(editor_, "step a palette");
-    field->step(kPaletteField, direction);
+    palette->step(direction);
 }
 
 void PalettePanel::SpinButton1DownClick() {
@@ -190,11 +169,11 @@ void PalettePanel::documentChanged(const DocumentChange& change) {
 // Tab takes palette 2's row before palette 1's, and the spin button last.
 void PalettePanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton29Tab = 42;
-    order.addTabStop(kButton29Tab, previousPalette2Button_);
-    order.addTabStop(kButton29Tab + 1, palette2Field_->widget());
-    order.addTabStop(kButton29Tab + 2, nextPalette2Button_);
-    order.addTabStop(kButton29Tab + 3, previousPalette1Button_);
-    order.addTabStop(kButton29Tab + 4, palette1Field_->widget());
-    order.addTabStop(kButton29Tab + 5, nextPalette1Button_);
+    order.addTabStop(kButton29Tab, palette2_->downButton());
+    order.addTabStop(kButton29Tab + 1, palette2_->field()->widget());
+    order.addTabStop(kButton29Tab + 2, palette2_->upButton());
+    order.addTabStop(kButton29Tab + 3, palette1_->downButton());
+    order.addTabStop(kButton29Tab + 4, palette1_->field()->widget());
+    order.addTabStop(kButton29Tab + 5, palette1_->upButton());
     order.addTabStop(kButton29Tab + 6, presetStepper_);
 }

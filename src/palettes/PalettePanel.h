@@ -11,7 +11,7 @@
 #include <cstdint>
 
 struct PanelContext;
-class DocumentField;
+class NumberStepper;
 class FittedLabel;
 class ScreenEditor;
 class QLineEdit;
@@ -55,7 +55,7 @@ public:
 private:
     static QString presetName(int index);
     void showPresetName(int index);
-    void stepPalette(DocumentField* field, StepDirection direction);
+    void stepPalette(NumberStepper* palette, StepDirection direction);
     void stepPreset(int index);
     // The label follows the name the document's view holds, whoever changed it.
     void documentChanged(const DocumentChange& change) override;
@@ -63,15 +63,9 @@ private:
     ScreenEditor& editor_;
     FittedLabel* presetLabel_;
     SpinButton* presetStepper_;
-    DocumentField* palette1Field_;
-    DocumentField* palette2Field_;
+    NumberStepper* palette1_;
+    NumberStepper* palette2_;
 
 public:
     void reportWindowOrder(WindowOrder& order) const;
-
-private:
-    QPushButton* previousPalette2Button_ = nullptr;
-    QPushButton* nextPalette2Button_ = nullptr;
-    QPushButton* previousPalette1Button_ = nullptr;
-    QPushButton* nextPalette1Button_ = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FieldHooks.h"
+#include "ui/NumberStepper.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
 #include "ui/WindowOrder.h"
@@ -24,36 +24,28 @@ EndScreenPanel::EndScreenPanel(PanelContext& context) : context_(context) {
     MakeLabel(panel, QStringLiteral("Label17"), tr("    End screen"), 718, 409);
     saveEndScreenButton_ =
         MakeButton(panel, QStringLiteral("Button40"), tr("Save"), {624, 423, 83, 25});
-    previousEndScreenButton_ =
-        MakeButton(panel, QStringLiteral("Button38"), QStringLiteral("<"), {712, 423, 25, 25});
-    FieldHooks* hooks = nullptr;
-    endscreen_ = new DocumentField(MakeNumberField(panel, QStringLiteral("Endscreen"), QString(),
-                                                   743, 423, context.guard, &hooks),
-                                   context.editor, DocumentText::EndScreen);
-    nextEndScreenButton_ =
-        MakeButton(panel, QStringLiteral("Button39"), QStringLiteral(">"), {790, 423, 25, 25});
+    endScreen_ =
+        new NumberStepper(context, {"Button38", "Endscreen", "Button39", 712, 743, 790, 423},
+                          kEndScreenField, DocumentText::EndScreen,
+                          {[this](QChar typed) { return EndscreenKeyPress(typed); },
+                           [this] { EndscreenKeyDown(); }, [this] { EndscreenMouseMove(); },
+                           [this] { Button38Click(); }, [this] { Button39Click(); }});
     for (QPushButton* button : imageButtons()) {
         button->setEnabled(false);
     }
 
-    hooks->charTyped = [this](QChar typed) { return EndscreenKeyPress(typed); };
-    hooks->keyDown = [this] { EndscreenKeyDown(); };
-    hooks->mouseMove = [this] { EndscreenMouseMove(); };
-    connect(previousEndScreenButton_, &QPushButton::clicked, this,
-            context.guard.wrap([this] { Button38Click(); }));
-    connect(nextEndScreenButton_, &QPushButton::clicked, this,
-            context.guard.wrap([this] { Button39Click(); }));
     connect(saveEndScreenButton_, &QPushButton::clicked, this,
             context.guard.wrap([this] { Button40Click(); }));
 }
 
 void EndScreenPanel::ShowEndScreen(std::optional<std::int32_t> screen) {
-    endscreen_->setNumber(screen.value_or(0));
+    endScreen_->field()->setNumber(screen.value_or(0));
 }
 
 void EndScreenPanel::LearnEndScreenRecord() {
     if (context_.editor.document().endScreenRecordOffset() == 0) {
-        context_.editor.learnEndScreenRecord(region::ScreenRecordOffset(endscreen_->number()));
+        context_.editor.learnEndScreenRecord(
+            region::ScreenRecordOffset(endScreen_->field()->number()));
     }
 }
 
@@ -66,23 +58,23 @@ std::int32_t EndScreenPanel::endScreenRecordOffset() const {
 }
 
 void EndScreenPanel::Button38Click() {
-    endscreen_->step(kEndScreenField, StepDirection::Down);
+    endScreen_->step(StepDirection::Down);
 }
 
 void EndScreenPanel::Button39Click() {
-    endscreen_->step(kEndScreenField, StepDirection::Up);
+    endScreen_->step(StepDirection::Up);
 }
 
 bool EndScreenPanel::EndscreenKeyPress(QChar typed) {
-    return IsDigitCharacter(typed);
+    return NumberStepper::KeyPress(typed);
 }
 
 void EndScreenPanel::EndscreenKeyDown() {
-    endscreen_->clamp(kEndScreenField, FieldEvent::KeyDown);
+    endScreen_->clamp(FieldEvent::KeyDown);
 }
 
 void EndScreenPanel::EndscreenMouseMove() {
-    endscreen_->clamp(kEndScreenField, FieldEvent::MouseMove);
+    endScreen_->clamp(FieldEvent::MouseMove);
 }
 
 QString EndScreenPanel::confirmationText() const {
@@ -92,8 +84,8 @@ QString EndScreenPanel::confirmationText() const {
 }
 
 void EndScreenPanel::Button40Click() {
-    endscreen_->clamp(kEndScreenField, FieldEvent::Commit);
-    const std::int32_t screen = endscreen_->number();
+    endScreen_->clamp(FieldEvent::Commit);
+    const std::int32_t screen = endScreen_->field()->number();
     QWidget* window = context_.panel->window();
     if (screen == 0) {
         context_.dialogs.showMessage(window, tr("Select End screen!"));
@@ -137,10 +129,14 @@ void EndScreenPanel::writeEndScreen(std::int32_t screen) {
     }
 }
 
+QList<QPushButton*> EndScreenPanel::imageButtons() const {
+    return {endScreen_->downButton(), endScreen_->upButton(), saveEndScreenButton_};
+}
+
 void EndScreenPanel::reportWindowOrder(WindowOrder& order) const {
     constexpr int kButton38Tab = 55;
-    order.addTabStop(kButton38Tab, previousEndScreenButton_);
-    order.addTabStop(kButton38Tab + 1, endscreen_->widget());
-    order.addTabStop(kButton38Tab + 2, nextEndScreenButton_);
+    order.addTabStop(kButton38Tab, endScreen_->downButton());
+    order.addTabStop(kButton38Tab + 1, endScreen_->field()->widget());
+    order.addTabStop(kButton38Tab + 2, endScreen_->upButton());
     order.addTabStop(kButton38Tab + 3, saveEndScreenButton_);
 }

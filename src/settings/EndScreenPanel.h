@@ -12,7 +12,7 @@
 #include <optional>
 
 struct PanelContext;
-class DocumentField;
+class NumberStepper;
 class QChar;
 class QLineEdit;
 class QPushButton;
@@ -34,9 +34,7 @@ public:
     // A newly opened image has its end screen learnt afresh.
     void ForgetEndScreenRecord();
     std::int32_t endScreenRecordOffset() const;
-    QList<QPushButton*> imageButtons() const {
-        return {previousEndScreenButton_, nextEndScreenButton_, saveEndScreenButton_};
-    }
+    QList<QPushButton*> imageButtons() const;
 
 signals:
     void reloadRequested();
@@ -53,9 +51,7 @@ private:
     QString confirmationText() const;
 
     PanelContext& context_;
-    DocumentField* endscreen_ = nullptr;
-    QPushButton* previousEndScreenButton_ = nullptr;
-    QPushButton* nextEndScreenButton_ = nullptr;
+    NumberStepper* endScreen_ = nullptr;
     QPushButton* saveEndScreenButton_ = nullptr;
 
 public:

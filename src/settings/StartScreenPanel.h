@@ -9,7 +9,7 @@
 #include <optional>
 
 struct PanelContext;
-class DocumentField;
+class NumberStepper;
 class QChar;
 class QLineEdit;
 class QPushButton;
@@ -25,9 +25,7 @@ public:
     // field's text as it was, except on the first load of a newly opened image, which empties it.
     void ShowStartScreen(std::optional<std::int32_t> screen, bool newImage);
     QLineEdit* field() const;
-    QList<QPushButton*> imageButtons() const {
-        return {previousStartScreenButton_, nextStartScreenButton_, saveStartScreenButton_};
-    }
+    QList<QPushButton*> imageButtons() const;
 
 private:
     void Button35Click();
@@ -40,9 +38,7 @@ private:
     void clampField();
 
     PanelContext& context_;
-    DocumentField* startscreen_ = nullptr;
-    QPushButton* previousStartScreenButton_ = nullptr;
-    QPushButton* nextStartScreenButton_ = nullptr;
+    NumberStepper* startScreen_ = nullptr;
     QPushButton* saveStartScreenButton_ = nullptr;
 
 public:
