@@ -154,8 +154,15 @@ void ScreenEditor::importScreen(const ScreenDocument& imported) {
     notify(ChangeCause::Import, stepped);
 }
 
+// A field showing the document's text again sends that text back: nothing changed, nothing told.
 void ScreenEditor::takeFieldText(DocumentText which, std::string text) {
+    if (document_.text(which) == text) {
+        return;
+    }
     document_.setText(which, std::move(text));
+    if (!loading_ && openGestures_ == 0) {
+        notify(ChangeCause::Edit, false);
+    }
 }
 
 // The field announces the typing before its new text: the document takes the text first, so

@@ -79,7 +79,8 @@ public:
     // An import replaced the shown screen with one checked beforehand: one step.
     void importScreen(const ScreenDocument& imported);
 
-    // The user's typing. A field's text reaches the document with every change it makes; what
+    // The user's typing. A field's text reaches the document with every change it makes, and the
+    // views hear of it (the overview draws a typed position at once); what
     // the user typed into a screen field stays one open step until another edit, an undo or a
     // redo, or the field losing the focus closes it. A clamp of the text typed last belongs to
     // the typing's step.

@@ -25,7 +25,6 @@
 #include "ui/StringTable.h"
 #include "ui/WindowOrder.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
@@ -64,7 +63,8 @@ ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& object
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
     : QWidget(parent), language_(languageFlag), panel_(new QFrame(this)),
-      guard_(this, dialogs), context_{panel_, guard_, dialogs, image_, startFolder_, editor_} {
+      guard_(this, dialogs), context_{panel_,       guard_,  dialogs, image_,
+                                      startFolder_, editor_, writes_} {
     setWindowTitle(QStringLiteral("DunmoraEditor  ver.1.0"));
     setFont(WindowFont());
     panel_->setObjectName(QStringLiteral("Panel1"));
@@ -220,19 +220,9 @@ void MainWindow::addTestPlayAndProblems() {
     problems->setContext(Qt::ApplicationShortcut);
     connect(problems, &QShortcut::activated, this, [this] { ShowAndRaise(problems_); });
     connect(problems_, &ProblemsWindow::screenChosen, this, &MainWindow::loadScreen);
-    // Every button that reads or writes the image ends with the image as it now stands; the
-    // saves among them change what the report finds.
+    // An image opened or written changes what the report finds.
     connect(opener_.get(), &RomOpener::imageOpened, problems_, &ProblemsWindow::refresh);
-    for (QPushButton* button : imageWriteButtons()) {
-        connect(button, &QPushButton::clicked, problems_, &ProblemsWindow::refresh);
-    }
-}
-
-QList<QPushButton*> MainWindow::imageWriteButtons() const {
-    QList<QPushButton*> saves{saver_->button()};
-    saves << exchange_->imageButtons() << startScreen_->imageButtons() << endScreen_->imageButtons()
-          << endingText_->imageButtons();
-    return saves;
+    connect(&writes_, &ImageWrites::written, problems_, &ProblemsWindow::refresh);
 }
 
 void MainWindow::addWorldOverview() {
@@ -240,11 +230,9 @@ void MainWindow::addWorldOverview() {
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     f2->setContext(Qt::ApplicationShortcut);
     connect(f2, &QShortcut::activated, overview_.get(), &WorldOverview::open);
-    // Connected after the panels' own handlers, so the overview redraws once a save or a load
-    // that a button ran is over, also when a script clicks the button.
-    for (QAbstractButton* button : panel_->findChildren<QAbstractButton*>()) {
-        connect(button, &QAbstractButton::clicked, overview_.get(), &WorldOverview::refresh);
-    }
+    // A write reads the image again; the shown screen the overview follows by itself.
+    connect(opener_.get(), &RomOpener::imageOpened, overview_.get(), &WorldOverview::refresh);
+    connect(&writes_, &ImageWrites::written, overview_.get(), &WorldOverview::refresh);
     connect(overview_.get(), &WorldOverview::screenClicked, this, &MainWindow::loadScreen);
 }
 
@@ -254,9 +242,7 @@ void MainWindow::addJournalHistory() {
     f9->setContext(Qt::ApplicationShortcut);
     connect(f9, &QShortcut::activated, this, [this] { ShowAndRaise(journalHistory_); });
     connect(opener_.get(), &RomOpener::imageOpened, journalHistory_, &HistoryWindow::refresh);
-    for (QPushButton* button : imageWriteButtons()) {
-        connect(button, &QPushButton::clicked, journalHistory_, &HistoryWindow::refresh);
-    }
+    connect(&writes_, &ImageWrites::written, journalHistory_, &HistoryWindow::refresh);
     connect(journalHistory_, &HistoryWindow::imageRestored, this, [this] {
         problems_->refresh();
         if (document().loadedRecord() != LoadedRecord::None) {

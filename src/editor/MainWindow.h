@@ -6,6 +6,7 @@
 #include "document/ScreenEditor.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/PanelContext.h"
 
@@ -77,8 +78,6 @@ private:
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
     void addTestPlayAndProblems();
-    // Every button that writes the image.
-    QList<QPushButton*> imageWriteButtons() const;
     // As typing the number and pressing Reload screen.
     void loadScreen(std::int32_t screen);
     // F2 opens the world overview; it follows every button of the panel and loads a screen
@@ -95,6 +94,7 @@ private:
     // Before the panels, which observe it, and outliving them: ~MainWindow takes the panel down
     // first.
     ScreenEditor editor_;
+    ImageWrites writes_;
     QFrame* panel_;
     ErrorGuard guard_;
     PanelContext context_;

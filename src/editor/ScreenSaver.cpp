@@ -7,6 +7,7 @@
 #include "rom/ScreenRecord.h"
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 #include "ui/SaveRefusal.h"
 #include "ui/WindowOrder.h"
@@ -25,6 +26,7 @@ ScreenSaver::ScreenSaver(PanelContext& context) : context_(context) {
 void ScreenSaver::Button5Click() {
     const ScreenDocument& document = context_.editor.document();
     RefuseUnlessSaveable(document);
+    const ImageWrites::Scope write(context_.writes);
     ScreenDocument clamped = document;
     clamped.clampNumbersForSave();
     const ScreenRecord record = clamped.recordToSave();

@@ -7,7 +7,6 @@
 #include "rom/RomImage.h"
 #include "ui/PanelContext.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,23 +30,6 @@ constexpr int kWheelStep = 120;
 // screens shrink to nothing at a quarter of the size.
 constexpr int kMarkWidth = 3;
 const QColor kShownMark(255, 220, 0);
-
-// The user's actions in the main window that may change what its screen shows. A key that a
-// shortcut takes (an undo, say) reaches no widget as a key press, but the focused widget is
-// first asked whether it wants the key.
-bool MayEditTheScreen(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 struct WorldMarks {
     std::int32_t start = 0;
@@ -166,9 +148,8 @@ private:
 };
 
 WorldOverview::WorldOverview(PanelContext& context, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), context_(context), mainWindow_(mainWindow),
-      canvas_(new WorldCanvas(this)), scroll_(new QScrollArea(this)), status_(new QLabel(this)),
-      zoomLevel_(kStartZoomLevel) {
+    : QWidget(mainWindow, Qt::Window), context_(context), canvas_(new WorldCanvas(this)),
+      scroll_(new QScrollArea(this)), status_(new QLabel(this)), zoomLevel_(kStartZoomLevel) {
     setObjectName(QStringLiteral("WorldOverview"));
     setWindowTitle(tr("World overview (F2)"));
     scroll_->setWidget(canvas_);
@@ -189,10 +170,12 @@ WorldOverview::WorldOverview(PanelContext& context, QWidget* mainWindow)
     // The whole world at the starting zoom, without scroll bars.
     const int frame = 2 * scroll_->frameWidth();
     resize(canvas_->width() + frame, canvas_->height() + frame + status_->sizeHint().height());
-    qApp->installEventFilter(this);
+    context_.editor.attach(*this);
 }
 
-WorldOverview::~WorldOverview() = default;
+WorldOverview::~WorldOverview() {
+    context_.editor.detach(*this);
+}
 
 void WorldOverview::open() {
     show();
@@ -202,7 +185,6 @@ void WorldOverview::open() {
 }
 
 void WorldOverview::refresh() {
-    refreshQueued_ = false;
     if (!isVisible() || !context_.image.hasPath()) {
         return;
     }
@@ -241,27 +223,21 @@ double WorldOverview::zoom() const {
     return canvas_->zoom();
 }
 
-bool WorldOverview::eventFilter(QObject* watched, QEvent* event) {
-    if (!refreshQueued_ && MayEditTheScreen(event->type()) && isVisible()) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && widget->window() == mainWindow_) {
-            // After the event has done its work.
-            refreshQueued_ = true;
-            QMetaObject::invokeMethod(this, &WorldOverview::refreshAfterEdit, Qt::QueuedConnection);
-        }
-    }
-    return false;
-}
-
-void WorldOverview::refreshAfterEdit() {
-    if (!refreshQueued_) {
+// The edit path tells of every change of the shown screen (an edit, typing, a load, an undo):
+// the image read last serves, as only the shown screen changed.
+void WorldOverview::documentChanged(const DocumentChange&) {
+    if (!isVisible()) {
         return;
     }
-    refreshQueued_ = false;
     if (!image_ || !readError_.isEmpty()) {
         refresh();
-    } else if (isVisible()) {
+        return;
+    }
+    try {
         draw(*image_);
+    } catch (const EditorError& error) {
+        readError_ = QString::fromStdString(error.what());
+        showStatus();
     }
 }
 

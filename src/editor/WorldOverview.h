@@ -4,6 +4,7 @@
 // marked. The wheel and the zoom keys zoom; a click asks the main window to load that screen.
 #pragma once
 
+#include "document/DocumentChange.h"
 #include "editor/WorldPicture.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class QScrollArea;
 struct PanelContext;
 class WorldCanvas;
 
-class WorldOverview : public QWidget {
+class WorldOverview : public QWidget, private DocumentObserver {
     Q_OBJECT
 
 public:
@@ -42,19 +43,16 @@ signals:
     void screenClicked(std::int32_t number);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void zoomBy(int steps, QPoint anchor);
     void zoomTo(int level, QPoint anchor);
     void showStatus();
-    // The user's input changes only the shown screen: the image read last serves.
-    void refreshAfterEdit();
+    void documentChanged(const DocumentChange& change) override;
     void draw(const ImageReport& image);
 
     PanelContext& context_;
-    QWidget* mainWindow_;
     std::unique_ptr<WorldPicture> picture_;
     WorldCanvas* canvas_;
     QScrollArea* scroll_;
@@ -65,5 +63,4 @@ private:
     // The image as the last refresh read it.
     std::optional<ImageReport> image_;
     QString readError_;
-    bool refreshQueued_ = false;
 };

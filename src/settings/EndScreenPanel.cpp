@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/NumberStepper.h"
 #include "ui/PanelContext.h"
 #include "ui/UserDialogs.h"
@@ -102,6 +103,7 @@ void EndScreenPanel::Button40Click() {
 }
 
 void EndScreenPanel::writeEndScreen(std::int32_t screen) {
+    const ImageWrites::Scope write(context_.writes);
     const ScreenDocument& document = context_.editor.document();
     const bool loaded = document.loadedRecord() != LoadedRecord::None;
     ScreenRecord before;

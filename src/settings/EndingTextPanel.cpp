@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FieldHooks.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 #include "ui/WindowOrder.h"
 
@@ -70,6 +71,7 @@ bool EndingTextPanel::Memo1KeyPress(QChar typed) {
 }
 
 void EndingTextPanel::Button41Click() {
+    const ImageWrites::Scope write(context_.writes);
     const std::u32string text =
         QString::fromStdString(context_.editor.document().text(DocumentText::EndingText))
             .toStdU32String();

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/DocumentField.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/NumberStepper.h"
 #include "ui/PanelContext.h"
 #include "ui/WindowOrder.h"
@@ -70,6 +71,7 @@ void StartScreenPanel::StartscreenMouseMove() {
 }
 
 void StartScreenPanel::Button37Click() {
+    const ImageWrites::Scope write(context_.writes);
     clampField();
     // The clamp has just read the field, so reading it again cannot fail.
     const std::int32_t screen = startScreen_->field()->number();

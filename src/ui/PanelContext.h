@@ -8,6 +8,7 @@
 #include <string>
 
 class ErrorGuard;
+class ImageWrites;
 class ScreenEditor;
 class QWidget;
 class RomImage;
@@ -33,6 +34,7 @@ struct PanelContext {
     RomImage& image;
     StartFolder& startFolder;
     ScreenEditor& editor;
+    ImageWrites& writes;
 };
 
 // A path from a dialog as the file system wants it.

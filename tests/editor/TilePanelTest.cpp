@@ -6,6 +6,7 @@
 #include "rom/PicturePaths.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFile.h"
@@ -52,7 +53,8 @@ protected:
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
+    ImageWrites writes;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor, writes};
     TilePanel tiles{context};
 };
 

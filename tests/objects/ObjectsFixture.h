@@ -9,6 +9,7 @@
 #include "objects/ObjectsPanel.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
 
@@ -54,6 +55,7 @@ protected:
     ErrorGuard guard{&panel, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
+    ImageWrites writes;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor, writes};
     std::unique_ptr<ObjectsPanel> objects;
 };

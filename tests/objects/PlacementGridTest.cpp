@@ -114,7 +114,8 @@ TEST(PlacementGridStart, MarkersMoveFromTheirDesignPlacesToTheTopLeftPlace) {
     ErrorGuard guard(&panel, dialogs);
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&panel, guard, dialogs, image, startFolder, editor};
+    ImageWrites writes;
+    PanelContext context{&panel, guard, dialogs, image, startFolder, editor, writes};
     ObjectsPanel objects(context);
     const struct {
         const char* name;

@@ -6,6 +6,7 @@
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 #include "ui/SpinButton.h"
 
@@ -32,7 +33,8 @@ struct PaletteRow {
     ErrorGuard guard{&window, dialogs};
     RomImage image;
     StartFolder startFolder;
-    PanelContext context{&window, guard, dialogs, image, startFolder, editor};
+    ImageWrites writes;
+    PanelContext context{&window, guard, dialogs, image, startFolder, editor, writes};
     PalettePanel panel{context};
 
     PaletteRow() {

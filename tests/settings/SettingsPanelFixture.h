@@ -9,6 +9,7 @@
 #include "document/ScreenEditor.h"
 #include "rom/RomImage.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ImageWrites.h"
 #include "ui/PanelContext.h"
 
 #include <QLineEdit>
@@ -22,7 +23,8 @@
 class SettingsPanelFixture : public ::testing::Test {
 protected:
     SettingsPanelFixture()
-        : guard(&panel, dialogs), context{&panel, guard, dialogs, image, startFolder, editor} {
+        : guard(&panel, dialogs), context{&panel,      guard,  dialogs, image,
+                                          startFolder, editor, writes} {
         panel.resize(825, 580);
         demo::WriteDemoImage(imagePath().string());
         image.setPath(imagePath().string());
@@ -59,5 +61,6 @@ protected:
     ErrorGuard guard;
     RomImage image;
     StartFolder startFolder;
+    ImageWrites writes;
     PanelContext context;
 };
