@@ -30,11 +30,18 @@ ScreenEditor::Gesture::Gesture(ScreenEditor& editor, std::string description)
 // exception already closes the gesture, that one is reported instead.
 ScreenEditor::Gesture::~Gesture() noexcept(false) {
     try {
-        editor_.endGesture();
+        close();
     } catch (...) {
         if (std::uncaught_exceptions() == unwinding_) {
             throw;
         }
+    }
+}
+
+void ScreenEditor::Gesture::close() {
+    if (open_) {
+        open_ = false;
+        editor_.endGesture();
     }
 }
 

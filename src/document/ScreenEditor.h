@@ -37,10 +37,14 @@ public:
         ~Gesture() noexcept(false);
         Gesture(const Gesture&) = delete;
         Gesture& operator=(const Gesture&) = delete;
+        // Ends the gesture now, for one that spans several events (a drag); throws what a view
+        // failed with.
+        void close();
 
     private:
         ScreenEditor& editor_;
         int unwinding_;
+        bool open_ = true;
     };
 
     // Reads a record into the document: every edit made while it is open is a value read, and

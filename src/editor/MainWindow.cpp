@@ -1,5 +1,6 @@
 #include "editor/MainWindow.h"
 
+#include "editor/GridTools.h"
 #include "editor/HistoryWindow.h"
 #include "editor/MessageField.h"
 #include "editor/ProblemsWindow.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
             &MainWindow::saveAndReloadScreen);
 
     arrangeWindowOrder();
+    addGridTools();
     addTestPlayAndProblems();
     addWorldOverview();
     addJournalHistory();
@@ -196,6 +198,21 @@ void MainWindow::arrangeWindowOrder() {
             QWidget::setTabOrder(previous, control);
         }
         previous = control;
+    }
+}
+
+void MainWindow::addGridTools() {
+    gridTools_ = new GridTools(context_, *tiles_, *exchange_);
+    const struct {
+        QKeySequence key;
+        void (GridTools::*action)();
+    } keys[] = {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &GridTools::copyScreen},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &GridTools::pasteScreen}};
+    for (const auto& key : keys) {
+        auto* shortcut = new QShortcut(key.key, this);
+        const auto action = key.action;
+        connect(shortcut, &QShortcut::activated, this,
+                guard_.wrap([this, action] { (gridTools_->*action)(); }));
     }
 }
 

@@ -19,6 +19,7 @@ class AboutButton;
 class EndScreenPanel;
 class EndingTextPanel;
 class ExchangePanel;
+class GridTools;
 class HistoryWindow;
 class InfoBanner;
 class MessageField;
@@ -59,6 +60,7 @@ public:
     TestPlay& testPlay() const { return *testPlay_; }
     ProblemsWindow& problems() const { return *problems_; }
     WorldOverview& worldOverview() const { return *overview_; }
+    GridTools& gridTools() const { return *gridTools_; }
     // F9: the writes kept in the open image's journal.
     HistoryWindow& journalHistory() const { return *journalHistory_; }
     // As Open ROM with this file chosen: its checks, its messages and its first load.
@@ -78,6 +80,8 @@ private:
     // Every panel reports where its controls stand; the window sorts them all.
     void arrangeWindowOrder();
     void addTestPlayAndProblems();
+    // The grid's selection, brush, clipboard and whole-screen keys, over the cells.
+    void addGridTools();
     // As typing the number and pressing Reload screen.
     void loadScreen(std::int32_t screen);
     // F2 opens the world overview; it follows every button of the panel and loads a screen
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<AboutButton> about_;
     std::unique_ptr<ScreenHistory> history_;
     std::unique_ptr<UndoKeys> undoKeys_;
+    GridTools* gridTools_ = nullptr;
     std::unique_ptr<WorldOverview> overview_;
     bool centred_ = false;
     std::unique_ptr<TestPlay> testPlay_;

@@ -7,6 +7,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/PanelContext.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFile.h"
 #include "ui/StringTable.h"
 #include "ui/WindowOrder.h"
 
@@ -118,6 +119,9 @@ void TilePanel::HideFrames() {
     red_->move(kHiddenFrameCorner, kHiddenFrameCorner);
     green_->move(kHiddenFrameCorner, kHiddenFrameCorner);
     selectedCell_ = 0;
+    selectionEnd_ = 0;
+    brush_.reset();
+    emit selectionChanged();
 }
 
 PictureBox* TilePanel::cell(int n) const {
@@ -130,19 +134,73 @@ PictureBox* TilePanel::picker(int k) const {
 
 void TilePanel::ImageClick(int n) {
     selectedCell_ = n;
+    selectionEnd_ = n;
     const PictureBox* selected = cell(n);
     red_->move(selected->x() - 1, selected->y() - 1);
+    emit selectionChanged();
 }
 
+std::optional<CellRect> TilePanel::selection() const {
+    if (selectedCell_ == 0) {
+        return std::nullopt;
+    }
+    return CellRect::Between(selectedCell_ - 1, selectionEnd_ - 1);
+}
+
+void TilePanel::selectCells(int anchor, int other) {
+    ImageClick(anchor + 1);
+    selectionEnd_ = other + 1;
+    emit selectionChanged();
+}
+
+bool TilePanel::takeBrush(std::uint8_t code) {
+    if (code >= kPickers) {
+        return false;
+    }
+    brush_ = code;
+    const PictureBox* picked = picker(code + 1);
+    green_->move(picked->x() - 1, picked->y() - 1);
+    return true;
+}
+
+// With several cells selected, the picker paints them all as one step.
 void TilePanel::PicClick(int k) {
     const PictureBox* picked = picker(k);
-    if (selectedCell_ != 0) {
+    const auto code = static_cast<std::uint8_t>(k - 1);
+    if (const std::optional<CellRect> cells = selection(); cells && cells->cellCount() > 1) {
+        paintCells(cells->cells(), code, "paint " + std::to_string(cells->cellCount()) + " cells");
+    } else if (selectedCell_ != 0) {
         const ScreenEditor::Gesture paint(editor_, "paint cell " + std::to_string(selectedCell_));
         cell(selectedCell_)->setPicture(picked->picture());
-        editor_.paintCell(selectedCell_ - 1, static_cast<std::uint8_t>(k - 1));
+        editor_.paintCell(selectedCell_ - 1, code);
         showTableCell(selectedCell_);
     }
+    brush_ = code;
     green_->move(picked->x() - 1, picked->y() - 1);
+}
+
+void TilePanel::paintCells(const std::vector<int>& cells, std::uint8_t code,
+                           const std::string& step) {
+    std::vector<CellCode> codes;
+    for (const int at : cells) {
+        codes.push_back({at, code});
+    }
+    paintCodes(codes, step);
+}
+
+void TilePanel::paintCodes(const std::vector<CellCode>& codes, const std::string& step) {
+    std::vector<QImage> pictures;
+    for (const CellCode& painted : codes) {
+        pictures.push_back(painted.code < kPickers ? picker(painted.code + 1)->picture()
+                                                   : LoadBitmapPicture(QString::fromStdString(
+                                                         TilePicturePath(painted.code))));
+    }
+    const ScreenEditor::Gesture paint(editor_, step);
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        cell(codes[at].cell + 1)->setPicture(pictures[at]);
+        editor_.paintCell(codes[at].cell, codes[at].code);
+        showTableCell(codes[at].cell + 1);
+    }
 }
 
 void TilePanel::Button10Click() {

@@ -6,11 +6,15 @@
 
 #include "document/DocumentChange.h"
 #include "rom/ScreenRecord.h"
+#include "rules/TileArea.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 struct PanelContext;
 class PictureBox;
@@ -49,6 +53,28 @@ public:
                          MissingPicture missing = MissingPicture::Stops);
 
     int selectedCell() const { return selectedCell_; }
+    // The selected cells: the selected cell alone after a click, or a rectangle a drag, Shift or
+    // the keys made, which holds the selected cell at a corner. Empty while no cell is selected.
+    std::optional<CellRect> selection() const;
+    // Cells 0..47: the selected cell becomes anchor (the red frame moves there) and the
+    // selection the rectangle from it to other.
+    void selectCells(int anchor, int other);
+    // The tile of the picker clicked last, which the green frame marks; none before the first.
+    std::optional<std::uint8_t> brush() const { return brush_; }
+    // A code with a picker becomes the brush and the green frame moves to its picker; false,
+    // leaving both, for a code without one (176..255).
+    bool takeBrush(std::uint8_t code);
+    // Paints the cells (0..47) with a code as one step: a code with a picker shows the picker's
+    // picture, any other the picture its file holds.
+    void paintCells(const std::vector<int>& cells, std::uint8_t code, const std::string& step);
+    struct CellCode {
+        int cell;
+        std::uint8_t code;
+    };
+    // Every picture is read before the first cell changes, so a missing one changes nothing.
+    void paintCodes(const std::vector<CellCode>& codes, const std::string& step);
+    // The corner of the selection opposite the selected cell, 0..47.
+    int selectionEnd() const { return selectionEnd_ - 1; }
 
     PictureBox* cell(int n) const;
     StringTable* table() const { return mapTable_; }
@@ -60,8 +86,13 @@ public:
     void PicClick(int k);
     void Button10Click();
 
+signals:
+    // The selected cell or the selection changed.
+    void selectionChanged();
+
 private:
     void showTableCell(int cell);
+
     // The table follows every change of the tiles; the cells read their pictures only where
     // nothing drew them: a step undone or redone, a record written over.
     void documentChanged(const DocumentChange& change) override;
@@ -74,6 +105,9 @@ private:
     std::array<PictureBox*, ScreenRecord::kTileCount> cells_{};
     std::array<PictureBox*, 176> pickers_{};
     int selectedCell_ = 0;
+    // The corner of the selection opposite the selected cell, 1..48.
+    int selectionEnd_ = 0;
+    std::optional<std::uint8_t> brush_;
 
 public:
     // The frames, cells and pickers in their layers, and Clear screen's tab stop.

@@ -5,6 +5,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/MapTable.h"
 #include "formats/ScreenExchange.h"
+#include "formats/TileClipText.h"
 #include "formats/TpieFile.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
@@ -134,12 +135,36 @@ std::optional<QString> ExchangePanel::askForFileToOpen(const QString& title,
     return chosen;
 }
 
+void ExchangePanel::importMap(const QString& path) {
+    applyImport(
+        prepareMap({context_.editor.document(), {}, {}}, ReadExchangeFile(PathForFiles(path))));
+}
+
+void ExchangePanel::importTpie(const QString& path) {
+    applyImport(
+        prepareTpie({context_.editor.document(), {}, {}}, ReadExchangeFile(PathForFiles(path))));
+}
+
+std::string ExchangePanel::screenText() const {
+    const ScreenDocument& document = context_.editor.document();
+    return WriteScreenText({document.mapFileBytes(), WriteTpieFile(document.tpieLines())});
+}
+
+// Both files are read, checked and their pictures read before the shown screen changes; the
+// screen is not saved, Save screen does that.
+void ExchangePanel::pasteScreen(std::string_view text) {
+    const ScreenText screen = ReadScreenText(text);
+    applyImport(prepareTpie(prepareMap({context_.editor.document(), {}, {}}, screen.mapFile),
+                            screen.tpieFile));
+}
+
 // The cells the file holds in row 0 replace the tiles; every cell then shows the picture its
 // table entry names, which must exist before anything is shown.
-void ExchangePanel::importMap(const QString& path) {
-    const MapTable table = ReadMapTable(ReadExchangeFile(PathForFiles(path)));
+ExchangePanel::PreparedImport ExchangePanel::prepareMap(PreparedImport import,
+                                                        std::string_view bytes) {
+    const MapTable table = ReadMapTable(bytes);
     const PictureLookupScope lookup;
-    ScreenDocument imported = context_.editor.document();
+    ScreenDocument& imported = import.document;
     imported.takeTableShape(table);
     std::array<QImage, ExchangeView::kCellCount> pictures;
     for (int column = 0; column < ExchangeView::kCellCount; ++column) {
@@ -151,25 +176,20 @@ void ExchangePanel::importMap(const QString& path) {
             imported.setTile(column, ByteOfHexText(text));
         }
     }
-    CheckSaveable(imported);
-
-    context_.editor.importScreen(imported);
-    for (int column = 0; column < ExchangeView::kCellCount; ++column) {
-        view_.cells[static_cast<std::size_t>(column)]->setPicture(
-            pictures[static_cast<std::size_t>(column)]);
-    }
+    import.cells = pictures;
+    return import;
 }
 
 // Each enemy's panel picture and marker come from its new id; the item's two pictures from the
 // item picker, which the import leaves where it was, as the id buttons do. The file passes the
 // checks of dunmora-tool import-tpie first: a value that is no byte is refused with its line,
 // its text and the range, and nothing changes; every byte 0..255 is taken as it stands.
-void ExchangePanel::importTpie(const QString& path) {
-    const std::string bytes = ReadExchangeFile(PathForFiles(path));
+ExchangePanel::PreparedImport ExchangePanel::prepareTpie(PreparedImport import,
+                                                         std::string_view bytes) {
     ImportScreenTpie(ScreenRecord{}, bytes);
     const TpieLines lines = ReadTpieFile(bytes);
     const PictureLookupScope lookup;
-    ScreenDocument imported = context_.editor.document();
+    ScreenDocument& imported = import.document;
     imported.setText(DocumentText::Message, FieldText(lines[kTpieMessage]));
     imported.setText(DocumentText::Palette1, FieldText(lines[kTpiePalette1]));
     imported.setText(DocumentText::Palette2, FieldText(lines[kTpiePalette2]));
@@ -177,24 +197,36 @@ void ExchangePanel::importTpie(const QString& path) {
         imported.setText(PositionText(slot),
                          FieldText(lines[kTpieItemPosition + static_cast<std::size_t>(slot)]));
     }
-    std::array<QImage, ExchangeView::kEnemyCount> enemyPictures;
+    ObjectPictures pictures;
     for (int enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
         const auto at = static_cast<std::size_t>(enemy);
         const std::string id = FieldText(lines[kTpieEnemy1Id + at]);
-        enemyPictures[at] = Picture(EnemyPicturePath(id));
+        pictures.enemies[at] = Picture(EnemyPicturePath(id));
         imported.setEnemyId(enemy, ByteOfHexText(id));
     }
     imported.setItemId(ByteOfHexText(FieldText(lines[kTpieItemId])));
-    const QImage itemPicture = Picture(ItemPicturePath(IntToHexText(imported.itemPickerIndex())));
-    CheckSaveable(imported);
+    pictures.item = Picture(ItemPicturePath(IntToHexText(imported.itemPickerIndex())));
+    import.objects = pictures;
+    return import;
+}
 
-    context_.editor.importScreen(imported);
-    for (std::size_t enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
-        view_.enemyPictures[enemy]->setPicture(enemyPictures[enemy]);
-        view_.enemyMarkers[enemy]->setPicture(enemyPictures[enemy]);
+void ExchangePanel::applyImport(const PreparedImport& import) {
+    CheckSaveable(import.document);
+    context_.editor.importScreen(import.document);
+    if (import.cells) {
+        for (int column = 0; column < ExchangeView::kCellCount; ++column) {
+            view_.cells[static_cast<std::size_t>(column)]->setPicture(
+                (*import.cells)[static_cast<std::size_t>(column)]);
+        }
     }
-    view_.itemPicture->setPicture(itemPicture);
-    view_.itemMarker->setPicture(itemPicture);
+    if (import.objects) {
+        for (std::size_t enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
+            view_.enemyPictures[enemy]->setPicture(import.objects->enemies[enemy]);
+            view_.enemyMarkers[enemy]->setPicture(import.objects->enemies[enemy]);
+        }
+        view_.itemPicture->setPicture(import.objects->item);
+        view_.itemMarker->setPicture(import.objects->item);
+    }
 }
 
 void ExchangePanel::reportWindowOrder(WindowOrder& order) const {

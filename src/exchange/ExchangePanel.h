@@ -6,13 +6,17 @@
 // (screenImported), also when the user cancelled the dialog.
 #pragma once
 
+#include "document/ScreenDocument.h"
 #include "rom/ScreenRecord.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 struct PanelContext;
 class PictureBox;
@@ -37,6 +41,11 @@ class ExchangePanel : public QObject {
 public:
     ExchangePanel(PanelContext& context, const ExchangeView& view);
 
+    // The shown screen as clipboard text: its map file, then its T/P/I/E file.
+    std::string screenText() const;
+    // Replaces the shown screen with one in that text as an import does, without saving it.
+    void pasteScreen(std::string_view text);
+
     QList<QPushButton*> imageButtons() const { return buttons_; }
 
     // Export map, Import map, Export T/P/I/E, Import T/P/I/E.
@@ -55,6 +64,22 @@ private:
     std::optional<QString> askForFileToOpen(const QString& title, const QString& pipeFilter);
     void importMap(const QString& path);
     void importTpie(const QString& path);
+
+    // An import that has read its file and every picture it will show, and changed nothing yet.
+    struct ObjectPictures {
+        std::array<QImage, ExchangeView::kEnemyCount> enemies;
+        QImage item;
+    };
+    struct PreparedImport {
+        ScreenDocument document;
+        std::optional<std::array<QImage, ExchangeView::kCellCount>> cells;
+        std::optional<ObjectPictures> objects;
+    };
+    PreparedImport prepareMap(PreparedImport import, std::string_view bytes);
+    PreparedImport prepareTpie(PreparedImport import, std::string_view bytes);
+    // What Save screen would refuse stops the import here; otherwise the shown screen becomes
+    // the imported one in one step, and the boxes show the pictures read.
+    void applyImport(const PreparedImport& import);
 
     PanelContext& context_;
     ExchangeView view_;

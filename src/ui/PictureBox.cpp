@@ -23,15 +23,35 @@ void PictureBox::loadPicture(const QString& relativePath) {
     setPicture(LoadBitmapPicture(relativePath));
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) {
-        return;
+void PictureBox::setOutlinedEdges(Qt::Edges edges) {
+    if (outlined_ != edges) {
+        outlined_ = edges;
+        update();
     }
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (scaled_) {
-        painter.drawImage(rect(), picture_);
-    } else {
-        painter.drawImage(0, 0, picture_);
+    if (!picture_.isNull()) {
+        if (scaled_) {
+            painter.drawImage(rect(), picture_);
+        } else {
+            painter.drawImage(0, 0, picture_);
+        }
+    }
+    constexpr int kOutline = 2;
+    const QColor outline(255, 220, 0);
+    if (outlined_.testFlag(Qt::LeftEdge)) {
+        painter.fillRect(0, 0, kOutline, height(), outline);
+    }
+    if (outlined_.testFlag(Qt::RightEdge)) {
+        painter.fillRect(width() - kOutline, 0, kOutline, height(), outline);
+    }
+    if (outlined_.testFlag(Qt::TopEdge)) {
+        painter.fillRect(0, 0, width(), kOutline, outline);
+    }
+    if (outlined_.testFlag(Qt::BottomEdge)) {
+        painter.fillRect(0, height() - kOutline, width(), kOutline, outline);
     }
 }
 

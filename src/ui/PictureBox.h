@@ -19,6 +19,9 @@ public:
     void setPicture(const QImage& picture);
     // Reads the bitmap afresh; on failure throws and the old picture stays.
     void loadPicture(const QString& relativePath);
+    // The sides on which the box draws the outline of a selection it lies on the edge of.
+    void setOutlinedEdges(Qt::Edges edges);
+    Qt::Edges outlinedEdges() const { return outlined_; }
 
 signals:
     void clicked();
@@ -32,4 +35,5 @@ private:
     QImage picture_;
     bool scaled_;
     bool leftPressed_ = false;
+    Qt::Edges outlined_;
 };
