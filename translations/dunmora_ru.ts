@@ -363,6 +363,61 @@ screen will is refined. Continue?</source>
     </message>
 </context>
 <context>
+    <name>GridTools</name>
+    <message>
+        <source>No brush yet: click a tile in the picker first.</source>
+        <translation>Кисти ещё нет: сначала щёлкните тайл в палитре.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n cell(s).</source>
+        <translation>
+            <numerusform>Залита %n клетка.</numerusform>
+            <numerusform>Залиты %n клетки.</numerusform>
+            <numerusform>Залито %n клеток.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brush: tile %1.</source>
+        <translation>Кисть: тайл %1.</translation>
+    </message>
+    <message>
+        <source>Tile %1 has no picker; the brush stays as it was.</source>
+        <translation>У тайла %1 нет образца в палитре; кисть осталась прежней.</translation>
+    </message>
+    <message>
+        <source>Select cells first.</source>
+        <translation>Сначала выделите клетки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n cell(s).</source>
+        <translation>
+            <numerusform>Скопирована %n клетка.</numerusform>
+            <numerusform>Скопированы %n клетки.</numerusform>
+            <numerusform>Скопировано %n клеток.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select the cell to paste at first.</source>
+        <translation>Сначала выберите клетку, куда вставить.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n cell(s).</source>
+        <translation>
+            <numerusform>Вставлена %n клетка.</numerusform>
+            <numerusform>Вставлены %n клетки.</numerusform>
+            <numerusform>Вставлено %n клеток.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copied the whole screen.</source>
+        <translation>Скопирован весь экран.</translation>
+    </message>
+    <message>
+        <source>Pasted a whole screen: Save screen writes it.</source>
+        <translation>Вставлен весь экран: его запишет кнопка «Сохранить».</translation>
+    </message>
+</context>
+<context>
     <name>ProblemsWindow</name>
     <message>
         <source>Problems - double-click or Enter loads a finding&apos;s screen, F8 shows this window</source>
@@ -425,6 +480,22 @@ screen will is refined. Continue?</source>
     <message>
         <source>Zoom %1%: wheel, Ctrl++ / Ctrl+- (or + / -), Ctrl+0 for full size. A click loads that screen; F2 brings this window back, Esc closes it.</source>
         <translation>Масштаб %1%: колесо, Ctrl++ / Ctrl+- (или + / -), Ctrl+0 — полный размер. Щелчок загружает экран; F2 возвращает это окно, Esc закрывает его.</translation>
+    </message>
+    <message>
+        <source>U marks the screens that use the brush tile.</source>
+        <translation>U отмечает экраны, где есть тайл кисти.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tile %1 is used on %n screen(s) (U: no marks).</source>
+        <translation>
+            <numerusform>Тайл %1 есть на %n экране (U — снять отметки).</numerusform>
+            <numerusform>Тайл %1 есть на %n экранах (U — снять отметки).</numerusform>
+            <numerusform>Тайл %1 есть на %n экранах (U — снять отметки).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No brush: click a tile in the picker (U: no marks).</source>
+        <translation>Кисти нет: щёлкните тайл в палитре (U — снять отметки).</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,7 @@ void MainWindow::addWorldOverview() {
     connect(opener_.get(), &RomOpener::imageOpened, overview_.get(), &WorldOverview::refresh);
     connect(&writes_, &ImageWrites::written, overview_.get(), &WorldOverview::refresh);
     connect(overview_.get(), &WorldOverview::screenClicked, this, &MainWindow::loadScreen);
+    overview_->setBrush([this] { return tiles_->brush(); });
 }
 
 void MainWindow::addJournalHistory() {

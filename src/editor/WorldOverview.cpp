@@ -1,9 +1,11 @@
 #include "editor/WorldOverview.h"
 
+#include "batch/FindUses.h"
 #include "batch/ImageFile.h"
 #include "document/ScreenEditor.h"
 #include "pictures/WorldPictures.h"
 #include "rom/EditorError.h"
+#include "rom/HexText.h"
 #include "rom/RomImage.h"
 #include "ui/PanelContext.h"
 
@@ -30,6 +32,7 @@ constexpr int kWheelStep = 120;
 // screens shrink to nothing at a quarter of the size.
 constexpr int kMarkWidth = 3;
 const QColor kShownMark(255, 220, 0);
+const QColor kUseMark(255, 64, 255);
 
 struct WorldMarks {
     std::int32_t start = 0;
@@ -70,6 +73,16 @@ public:
         resize(static_cast<int>(std::lround(kScreenWidth * kWorldColumns * zoom)),
                static_cast<int>(std::lround(kScreenHeight * kWorldRows * zoom)));
         update();
+    }
+    // The screens that use the brush tile, framed inside the other marks.
+    void setUseMarks(std::vector<std::int32_t> screens) {
+        for (const std::int32_t number : useMarks_) {
+            updateScreen(number);
+        }
+        useMarks_ = std::move(screens);
+        for (const std::int32_t number : useMarks_) {
+            updateScreen(number);
+        }
     }
     // The start, the end and the shown screen; 0 for none.
     void setMarks(std::array<std::int32_t, 3> marks) {
@@ -113,6 +126,12 @@ protected:
                 painter.drawRect(screenRect(marks_[mark]).adjusted(inset, inset, -inset, -inset));
             }
         }
+        painter.setPen(QPen(kUseMark, kMarkWidth, Qt::DashLine, Qt::SquareCap, Qt::MiterJoin));
+        constexpr int kUseInset = 2 * kMarkWidth + 2;
+        for (const std::int32_t number : useMarks_) {
+            painter.drawRect(
+                screenRect(number).adjusted(kUseInset, kUseInset, -kUseInset, -kUseInset));
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton || !clicked) {
@@ -144,6 +163,7 @@ private:
     const QImage* picture_ = nullptr;
     double zoom_ = 1.0;
     std::array<std::int32_t, 3> marks_{};
+    std::vector<std::int32_t> useMarks_;
     int wheelTurn_ = 0;
 };
 
@@ -189,7 +209,8 @@ void WorldOverview::refresh() {
         return;
     }
     try {
-        image_ = BuildImageReport(ReadImageFile(context_.image.path()), std::nullopt);
+        imageBytes_ = ReadImageFile(context_.image.path());
+        image_ = BuildImageReport(imageBytes_, std::nullopt);
         readError_.clear();
         draw(*image_);
     } catch (const EditorError& error) {
@@ -212,6 +233,34 @@ void WorldOverview::draw(const ImageReport& image) {
     shownScreen_ = shown ? shown->number : 0;
     const WorldMarks marks = MarksOf(image);
     canvas_->setMarks({marks.start, marks.end, shownScreen_});
+    markUses();
+}
+
+void WorldOverview::setBrush(BrushSource brush) {
+    brush_ = std::move(brush);
+}
+
+// The image as saved, but the shown screen as it stands in the window.
+void WorldOverview::markUses() {
+    const std::optional<std::uint8_t> brush = marksUses_ && brush_ ? brush_() : std::nullopt;
+    std::vector<std::int32_t> screens;
+    if (brush) {
+        for (const Use& use : FindUses(imageBytes_, UseKind::Tile, *brush)) {
+            if (use.screen != shownScreen_ && (screens.empty() || screens.back() != use.screen)) {
+                screens.push_back(use.screen);
+            }
+        }
+        const ScreenDocument& shown = context_.editor.document();
+        for (int cell = 0; shownScreen_ != 0 && cell < ScreenDocument::kTileCount; ++cell) {
+            if (shown.tile(cell) == *brush) {
+                screens.push_back(shownScreen_);
+                break;
+            }
+        }
+    }
+    usesMarked_ = screens.size();
+    canvas_->setUseMarks(std::move(screens));
+    showStatus();
 }
 
 const QImage& WorldOverview::picture() const {
@@ -265,6 +314,10 @@ void WorldOverview::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         close();
         break;
+    case Qt::Key_U:
+        marksUses_ = !marksUses_;
+        markUses();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
@@ -291,6 +344,18 @@ void WorldOverview::showStatus() {
     QString text = tr("Zoom %1%: wheel, Ctrl++ / Ctrl+- (or + / -), Ctrl+0 for full size. "
                       "A click loads that screen; F2 brings this window back, Esc closes it.")
                        .arg(std::lround(kZoomLevels[static_cast<std::size_t>(zoomLevel_)] * 100));
+    const std::optional<std::uint8_t> brush = brush_ ? brush_() : std::nullopt;
+    if (!marksUses_) {
+        text += QStringLiteral(" ") + tr("U marks the screens that use the brush tile.");
+    } else if (brush) {
+        text =
+            tr("Tile %1 is used on %n screen(s) (U: no marks).", "", static_cast<int>(usesMarked_))
+                .arg(QString::fromStdString(IntToHexText(*brush))) +
+            QStringLiteral("  ") + text;
+    } else {
+        text =
+            tr("No brush: click a tile in the picker (U: no marks).") + QStringLiteral("  ") + text;
+    }
     if (!readError_.isEmpty()) {
         text = readError_ + QStringLiteral("  ") + text;
     }

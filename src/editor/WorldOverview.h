@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,11 @@ public:
     void refresh();
 
     const QImage& picture() const;
+    // The tile U marks the screens of: the main window's brush, if it has one.
+    using BrushSource = std::function<std::optional<std::uint8_t>()>;
+    void setBrush(BrushSource brush);
+    // How many screens the U key marks now; 0 while it marks none.
+    std::size_t usesMarked() const { return usesMarked_; }
     // 0 while no screen is shown.
     std::int32_t shownScreen() const { return shownScreen_; }
     double zoom() const;
@@ -51,6 +57,7 @@ private:
     void showStatus();
     void documentChanged(const DocumentChange& change) override;
     void draw(const ImageReport& image);
+    void markUses();
 
     PanelContext& context_;
     std::unique_ptr<WorldPicture> picture_;
@@ -62,5 +69,9 @@ private:
     std::vector<std::int32_t> lastPainted_;
     // The image as the last refresh read it.
     std::optional<ImageReport> image_;
+    std::vector<std::uint8_t> imageBytes_;
+    BrushSource brush_;
+    bool marksUses_ = false;
+    std::size_t usesMarked_ = 0;
     QString readError_;
 };

@@ -179,6 +179,7 @@ TEST_F(GridToolsTest, TilesGoThroughTheClipboardAsTextOfRowsOfHexCodes) {
     const auto loaded = codes();
     drag(0, 9); // 2 x 2
     key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(status(), QStringLiteral("Скопированы 4 клетки."));
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied, QStringLiteral("%1 %2\r\n%3 %4\r\n")
                           .arg(code(0), 2, 16, QLatin1Char('0'))

@@ -2,12 +2,15 @@
 
 #include "DemoImage.h"
 #include "EditorWindowTest.h"
+#include "TempImage.h"
+#include "batch/FindUses.h"
 #include "pictures/WorldPictures.h"
 #include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
 #include "ui/PictureFile.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
@@ -178,6 +181,35 @@ TEST_F(WorldOverviewTest, SavesRedrawOnlyTheScreensTheyChanged) {
     click("Button5");
     EXPECT_EQ(overview().lastPainted(), std::vector<std::int32_t>{30});
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
+}
+
+// U marks the screens that use the brush tile: as saved, but the shown screen as it stands.
+TEST_F(WorldOverviewTest, UMarksTheScreensThatUseTheBrushTile) {
+    pressF2();
+    const std::uint8_t brush = window_->document().tile(0);
+    std::vector<std::int32_t> screens;
+    for (const Use& use : FindUses(ReadFileBytes(image_), UseKind::Tile, brush)) {
+        if (screens.empty() || screens.back() != use.screen) {
+            screens.push_back(use.screen);
+        }
+    }
+    ASSERT_GT(screens.size(), 1U);
+    QTest::mouseClick(control("Image1"), Qt::RightButton);
+    QTest::keyClick(&overview(), Qt::Key_U);
+    EXPECT_EQ(overview().usesMarked(), screens.size());
+
+    // The shown screen stops using it once every cell that held it is pasted over, which
+    // leaves the brush.
+    QGuiApplication::clipboard()->setText(brush == 0 ? QStringLiteral("01") : QStringLiteral("00"));
+    for (int cell = 0; cell < 48; ++cell) {
+        if (window_->document().tile(cell) == brush) {
+            click(QStringLiteral("Image%1").arg(cell + 1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+    EXPECT_EQ(overview().usesMarked(), screens.size() - 1);
+    QTest::keyClick(&overview(), Qt::Key_U);
+    EXPECT_EQ(overview().usesMarked(), 0U);
 }
 
 } // namespace
