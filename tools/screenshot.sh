@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the real window under Xvfb: after start-up, after opening
-# the demo image, and its world overview (F2) and problems window (F8).
-# Writes screenshot-start.png, screenshot-loaded.png, screenshot-overview.png
-# and screenshot-problems.png into
+# the demo image, its world overview (F2) and problems window (F8), and the
+# grid with a selection painted.
+# Writes screenshot-start.png, screenshot-loaded.png, screenshot-overview.png,
+# screenshot-problems.png and screenshot-selection.png into
 # the folder given (default: build/screenshots). DUNMORA_BUILD_DIR names the
 # build folder when it is not build/.
 set -euo pipefail
@@ -17,6 +18,7 @@ cd "$start"
 "$root/tools/on-own-display.sh" \
     "$build/tools/screenshot/window_screenshot" "$start/Dunmora.nes" \
     "$out/screenshot-start.png" "$out/screenshot-loaded.png" \
-    "$out/screenshot-overview.png" "$out/screenshot-problems.png"
+    "$out/screenshot-overview.png" "$out/screenshot-problems.png" \
+    "$out/screenshot-selection.png"
 echo "$out/screenshot-start.png $out/screenshot-loaded.png $out/screenshot-overview.png" \
-    "$out/screenshot-problems.png"
+    "$out/screenshot-problems.png $out/screenshot-selection.png"

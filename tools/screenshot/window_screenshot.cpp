@@ -2,17 +2,23 @@
 // tools/screenshot.sh) and saves what that display shows: once right after
 // start-up, once after opening the image named on the command line; with two more paths, also
 // the world overview (F2) and the problems window (F8) on that image, after two faults were
-// planted in it so that the list shows what a finding looks like.
-//   window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png problems.png]
+// planted in it so that the list shows what a finding looks like; with one more, the grid with
+// a selection of 3 x 2 cells just painted by a picker click.
+//   window_screenshot <image.nes> <start-up.png> <loaded.png> [overview.png problems.png
+//                     [selection.png]]
 // Run it in a start directory that holds the picture folders.
+#include "editor/GridTools.h"
 #include "editor/MainWindow.h"
 #include "editor/ProblemsWindow.h"
 #include "editor/WorldOverview.h"
 #include "rom/RegionMap.h"
 #include "rom/ScreenRecord.h"
+#include "ui/PictureBox.h"
 #include "ui/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -45,6 +51,22 @@ void PlantFaults(const char* image) {
     file.put(kCodeWithoutPicture);
 }
 
+// As the user would: a click on cell 10, Shift+Right twice and Shift+Down on the focused grid,
+// then a click on a picker.
+void PaintSelection(MainWindow& window) {
+    const auto find = [&window](const char* name) {
+        return window.panel()->findChild<PictureBox*>(QLatin1String(name));
+    };
+    emit find("Image10")->clicked();
+    QWidget* grid = window.gridTools().grid();
+    grid->setFocus();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+        QApplication::sendEvent(grid, &press);
+    }
+    emit find("Pic40")->clicked();
+}
+
 bool SaveScreen(const QString& path) {
     QApplication::processEvents();
     return QGuiApplication::primaryScreen()->grabWindow(0).save(path, "PNG");
@@ -55,9 +77,9 @@ bool SaveScreen(const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DunmoraEditor"));
-    if (argc != 4 && argc != 6) {
+    if (argc != 4 && argc != 6 && argc != 7) {
         std::cerr << "usage: window_screenshot <image.nes> <start-up.png> <loaded.png> "
-                     "[overview.png problems.png]\n";
+                     "[overview.png problems.png [selection.png]]\n";
         return 2;
     }
     PickingDialogs dialogs(QString::fromLocal8Bit(argv[1]));
@@ -90,6 +112,16 @@ int main(int argc, char** argv) {
                 QApplication::processEvents();
                 if (!window.problems().grab().save(QString::fromLocal8Bit(argv[5]), "PNG")) {
                     status = 1;
+                }
+                if (argc == 7) {
+                    window.problems().hide();
+                    overview.hide();
+                    PaintSelection(window);
+                    QApplication::processEvents();
+                    if (!window.grab(QRect(0, 0, 560, 320))
+                             .save(QString::fromLocal8Bit(argv[6]), "PNG")) {
+                        status = 1;
+                    }
                 }
                 QApplication::quit();
             });
