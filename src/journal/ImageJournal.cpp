@@ -231,6 +231,79 @@ ParsedJournal ParseTailFor(const std::string& text, const std::string& realImage
     }
 }
 
+// Reads count bytes at offset, or fewer at the end of the file.
+std::string ReadAt(int fd, std::int64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = ::pread(fd, bytes.data() + got, count - got,
+                                     static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// As ParseTailFor, reading only the header line and the end of the file that holds the last
+// entry: a journal near its limit is megabytes, and every write and every open reads it. Any
+// doubt (no header in its first chunk, no whole last entry in the tail, damage) reads the whole
+// file for the full parse, which names the damage.
+ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImagePath) {
+    constexpr std::int64_t kChunk = 256 * 1024;
+    const auto whole = [&] {
+        if (::lseek(fd, 0, SEEK_SET) != 0) {
+            throw EditorError(FileErrorText(errno));
+        }
+        return ParseTailFor(ReadWholeDescriptor(fd, kLargestJournal, "it is larger than 256 MiB"),
+                            realImagePath);
+    };
+    if (size <= 2 * kChunk) {
+        return whole();
+    }
+    const std::string head = ReadAt(fd, 0, static_cast<std::size_t>(kChunk));
+    const std::size_t header = head.find('\n');
+    std::string imagePath;
+    if (header == std::string::npos ||
+        head.compare(0, kJournalHeader.size(), kJournalHeader) != 0 ||
+        !UnescapeField(
+            std::string_view(head).substr(kJournalHeader.size(), header - kJournalHeader.size()),
+            imagePath)) {
+        return whole();
+    }
+    if (imagePath != realImagePath) {
+        throw EditorError("it belongs to another image, " + imagePath);
+    }
+    for (std::int64_t span = kChunk; span < size; span *= 4) {
+        const std::int64_t start = size - span;
+        const std::string tail = ReadAt(fd, start, static_cast<std::size_t>(span));
+        const std::size_t last = tail.rfind("\nentry ");
+        if (last == std::string::npos) {
+            continue;
+        }
+        try {
+            ParsedJournal parsed = JournalParser(tail, last + 1).parse();
+            if (parsed.entries.empty()) {
+                return whole();
+            }
+            parsed.imagePath = imagePath;
+            parsed.validEnd += static_cast<std::size_t>(start);
+            return parsed;
+        } catch (const EditorError&) {
+            return whole();
+        }
+    }
+    return whole();
+}
+
 } // namespace
 
 ImageJournal::ImageJournal(const std::string& imagePath)
@@ -251,8 +324,8 @@ ImageJournal::ImageJournal(const std::string& imagePath)
         if (!S_ISREG(status.st_mode)) {
             throw EditorError("it is not a regular file");
         }
-        ParsedJournal parsed = ParseTailFor(
-            ReadWholeDescriptor(fd_, kLargestJournal, "it is larger than 256 MiB"), realImagePath_);
+        ParsedJournal parsed =
+            ParseTailOf(fd_, static_cast<std::int64_t>(status.st_size), realImagePath_);
         entries_ = std::move(parsed.entries);
         lastId_ = parsed.lastId;
         size_ = static_cast<std::int64_t>(parsed.validEnd);
@@ -279,6 +352,18 @@ void ImageJournal::closeFiles() noexcept {
 }
 
 namespace {
+
+struct OpenDescriptor {
+    explicit OpenDescriptor(int opened) : fd(opened) {}
+    ~OpenDescriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    OpenDescriptor(const OpenDescriptor&) = delete;
+    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
+    int fd;
+};
 
 // The journal's text as it stands, without creating anything: none when there is no journal.
 std::optional<std::string> ExistingJournalText(const std::string& path) {
@@ -309,11 +394,20 @@ std::optional<JournalEntry> ImageJournal::ReadLastEntry(const std::string& image
     const std::string real = RealImagePath(imagePath);
     const std::string path = JournalPathOf(imagePath);
     try {
-        const std::optional<std::string> text = ExistingJournalText(path);
-        if (!text) {
+        const OpenDescriptor journal(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (journal.fd < 0 && errno == ENOENT) {
             return std::nullopt;
         }
-        std::vector<JournalEntry> entries = ParseTailFor(*text, real).entries;
+        struct stat status {};
+        if (journal.fd < 0 || ::fstat(journal.fd, &status) != 0) {
+            throw EditorError(errno == ELOOP ? std::string("it is not a regular file")
+                                             : FileErrorText(errno));
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw EditorError("it is not a regular file");
+        }
+        std::vector<JournalEntry> entries =
+            ParseTailOf(journal.fd, static_cast<std::int64_t>(status.st_size), real).entries;
         if (entries.empty()) {
             return std::nullopt;
         }

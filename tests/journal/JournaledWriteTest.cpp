@@ -164,6 +164,31 @@ TEST_F(JournaledWriteTest, TheJournalKeepsItsLimitDroppingTheOldestEntries) {
               Bytes(demo_.size(), static_cast<std::uint8_t>(kept.front().id - 1)));
 }
 
+// Past a megabyte a write and an open read only the journal's header and its end: the last
+// entry, left pending when its done mark failed, is still found, finished and followed by the
+// next id.
+TEST_F(JournaledWriteTest, ALargeJournalsLastEntryIsFoundFromItsEnd) {
+    std::vector<std::int32_t> everything(demo_.size());
+    std::iota(everything.begin(), everything.end(), 0);
+    for (int write = 1; write <= 8; ++write) {
+        EditImageFile(path_.string(), kLabel, Poke(everything, static_cast<std::uint8_t>(write)));
+    }
+    ASSERT_GT(std::filesystem::file_size(journals_.journal()), 1024u * 1024u);
+    // The entry, its flush, two runs, the image's flush: the done mark fails.
+    FailDurableCall(6);
+    EXPECT_THROW(EditImageFile(path_.string(), kLabel, Poke({10, 20}, 0x99)), EditorError);
+    FailDurableCall(0);
+    const std::optional<JournalEntry> finished = FinishInterruptedWrite(path_.string());
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->id, 9);
+    EXPECT_EQ(ReadFileBytes(path_)[20], 0x99);
+    EditImageFile(path_.string(), kLabel, Poke({30}, 0x42));
+    const std::vector<JournalEntry> all = entries();
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_EQ(all.back().id, 10);
+    EXPECT_EQ(all.back().state, EntryState::Done);
+}
+
 TEST_F(JournaledWriteTest, RestoreGoesBackBeforeAnEntryAndIsItselfJournaled) {
     EditImageFile(path_.string(), kLabel, Poke({20, 21}, 1));
     const Bytes first = ReadFileBytes(path_);
