@@ -294,7 +294,7 @@ private:
         // file converts does not depend on the record it goes over.
         try {
             if (extension == kMapExtension) {
-                ImportScreenMap(ScreenRecord{}, *bytes);
+                const ScreenRecord mapped = ImportScreenMap(ScreenRecord{}, *bytes);
                 // The counts read as the table reads them, which the import has just done.
                 TextLineReader counts(*bytes);
                 const std::int64_t columns = std::max(1, counts.ReadInteger());
@@ -305,13 +305,15 @@ private:
                     problem(name, after);
                     return;
                 }
-                result_.maps[index] = *bytes;
+                const auto given = std::min<std::int64_t>(columns, ScreenRecord::kTileCount);
+                result_.mapTiles[index] =
+                    std::vector<std::uint8_t>(mapped.tiles.begin(), mapped.tiles.begin() + given);
             } else {
                 if (const std::string cut = TpieCutShortProblem(*bytes); !cut.empty()) {
                     problem(name, cut);
                     return;
                 }
-                ImportScreenTpie(ScreenRecord{}, *bytes);
+                const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, *bytes);
                 if (const std::string message = MessageProblem(ReadTpieFile(*bytes)[kTpieMessage]);
                     !message.empty()) {
                     problem(name, message);
@@ -323,7 +325,7 @@ private:
                     problem(name, after);
                     return;
                 }
-                result_.tpies[index] = *bytes;
+                result_.tpieFields[index] = fields;
             }
         } catch (const EditorError& error) {
             problem(name, error.what());
@@ -336,9 +338,11 @@ private:
         }
         const std::int32_t screen = *result_.settings->endScreen;
         const auto index = static_cast<std::size_t>(screen - 1);
-        for (const auto& [files, name] : {std::pair{&result_.maps, ScreenMapFileName(screen)},
-                                          std::pair{&result_.tpies, ScreenTpieFileName(screen)}}) {
-            if ((*files)[index]) {
+        const std::pair<bool, std::string> files[] = {
+            {result_.mapTiles[index].has_value(), ScreenMapFileName(screen)},
+            {result_.tpieFields[index].has_value(), ScreenTpieFileName(screen)}};
+        for (const auto& [given, name] : files) {
+            if (given) {
                 problem(name, "screen " + std::to_string(screen) + " is the end screen (" +
                                   kSettingsFileName +
                                   "), whose record holds the end-screen routine, which the file "
@@ -448,8 +452,8 @@ FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExpo
 
 int GameFolderImport::screensWithFiles() const {
     int count = 0;
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        count += maps[i] || tpies[i] ? 1 : 0;
+    for (std::size_t i = 0; i < mapTiles.size(); ++i) {
+        count += mapTiles[i] || tpieFields[i] ? 1 : 0;
     }
     return count;
 }
@@ -482,18 +486,20 @@ void ApplyGameFolder(RomImage& image, const GameFolderImport& folder) {
         }
     }
     for (std::int32_t screen = 1; screen <= region::kScreenCount; ++screen) {
-        const auto& map = folder.maps[static_cast<std::size_t>(screen - 1)];
-        const auto& tpie = folder.tpies[static_cast<std::size_t>(screen - 1)];
-        if (!map && !tpie) {
+        const auto& tiles = folder.mapTiles[static_cast<std::size_t>(screen - 1)];
+        const auto& fields = folder.tpieFields[static_cast<std::size_t>(screen - 1)];
+        if (!tiles && !fields) {
             continue;
         }
         const std::int32_t offset = region::ScreenRecordOffset(screen);
         ScreenRecord record = ReadScreenRecord(image, offset);
-        if (map) {
-            record = ImportScreenMap(record, *map);
+        if (fields) {
+            const auto kept = record.tiles;
+            record = *fields;
+            record.tiles = kept;
         }
-        if (tpie) {
-            record = ImportScreenTpie(record, *tpie);
+        if (tiles) {
+            std::copy(tiles->begin(), tiles->end(), record.tiles.begin());
         }
         WriteScreenRecord(image, offset, record);
     }

@@ -8,6 +8,7 @@
 
 #include "batch/SettingsFile.h"
 #include "rom/RegionMap.h"
+#include "rom/ScreenRecord.h"
 
 #include <array>
 #include <cstdint>
@@ -61,9 +62,11 @@ FolderWriteCount WriteGameFolder(const std::string& folder, const GameFolderExpo
 struct GameFolderImport {
     // None when settings.txt is missing or has a problem.
     std::optional<FolderSettings> settings;
-    // By screen - 1; each file's bytes, already known to convert.
-    std::array<std::optional<std::string>, region::kScreenCount> maps;
-    std::array<std::optional<std::string>, region::kScreenCount> tpies;
+    // By screen - 1, each file converted once, as it was checked: the codes a map file gives
+    // the first cells (the others keep the record's), and every field but the tiles that a
+    // T/P/I/E file gives.
+    std::array<std::optional<std::vector<std::uint8_t>>, region::kScreenCount> mapTiles;
+    std::array<std::optional<ScreenRecord>, region::kScreenCount> tpieFields;
     // Each "path: what is wrong", naming the line where the file has lines.
     std::vector<std::string> problems;
 

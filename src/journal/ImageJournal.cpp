@@ -186,14 +186,6 @@ std::string HeaderLine(const std::string& imagePath) {
     return std::string(kJournalHeader) + EscapedField(imagePath) + '\n';
 }
 
-std::string EntryText(const JournalEntry& entry) {
-    std::string text = SealedEntryText(entry);
-    if (entry.state != EntryState::Pending) {
-        text += StateLine(entry.id, entry.state);
-    }
-    return text;
-}
-
 ParsedJournal ParseFor(const std::string& text, const std::string& realImagePath) {
     ParsedJournal parsed = JournalParser(text).parse();
     if (parsed.validEnd > 0 && parsed.imagePath != realImagePath) {
@@ -491,21 +483,17 @@ void ImageJournal::mark(std::int64_t id, EntryState state) {
 // new one, never part. Half, so that the next entries append for a while before the next
 // compaction.
 void ImageJournal::compactWith(const std::string& newEntry) {
-    entries_ = allEntries();
-    std::size_t room = kJournalLimit / 2 - std::min(kJournalLimit / 2, newEntry.size());
-    std::vector<std::string> kept;
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        std::string text = EntryText(*entry);
-        if (text.size() > room) {
-            break;
-        }
-        room -= text.size();
-        kept.push_back(std::move(text));
-    }
-    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(kept.size()));
-    std::string contents = HeaderLine(realImagePath_);
-    for (auto text = kept.rbegin(); text != kept.rend(); ++text) {
-        contents += *text;
+    const std::string header = HeaderLine(realImagePath_);
+    const auto room =
+        static_cast<std::int64_t>(kJournalLimit / 2 - std::min(kJournalLimit / 2, newEntry.size()));
+    // The entries whose lines lie whole in the last room bytes, copied as they are, seals and
+    // marks included: from the first entry line that starts there (the byte before it too, to
+    // see the line start).
+    const std::int64_t from = std::max(static_cast<std::int64_t>(header.size()), size_ - room);
+    std::string contents = header;
+    const std::string tail = ReadAt(fd_, from - 1, static_cast<std::size_t>(size_ - from + 1));
+    if (const std::size_t first = tail.find("\nentry "); first != std::string::npos) {
+        contents.append(tail, first + 1);
     }
     contents += newEntry;
     const std::string next = path_ + ".new";
