@@ -46,20 +46,6 @@ QFont WindowFont() {
     return font;
 }
 
-ExchangeView MakeExchangeView(const TilePanel& tiles, const ObjectsPanel& objects) {
-    ExchangeView view;
-    for (int n = 1; n <= ExchangeView::kCellCount; ++n) {
-        view.cells[static_cast<std::size_t>(n - 1)] = tiles.cell(n);
-    }
-    for (int enemy = 0; enemy < ExchangeView::kEnemyCount; ++enemy) {
-        view.enemyPictures[static_cast<std::size_t>(enemy)] = objects.enemyPicture(enemy);
-        view.enemyMarkers[static_cast<std::size_t>(enemy)] = objects.enemyMarker(enemy);
-    }
-    view.itemPicture = objects.itemPicture();
-    view.itemMarker = objects.itemMarker();
-    return view;
-}
-
 } // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
@@ -87,7 +73,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, int languageFlag, QWidget* parent)
                               *navigation_, *startScreen_, *endScreen_, *endingText_};
     saver_ = std::make_unique<ScreenSaver>(context_);
     loader_ = std::make_unique<ScreenLoader>(context_, panels, saver_->button());
-    exchange_ = std::make_unique<ExchangePanel>(context_, MakeExchangeView(*tiles_, *objects_));
+    exchange_ = std::make_unique<ExchangePanel>(context_);
     banner_ = std::make_unique<InfoBanner>(panel_, guard_);
     about_ = std::make_unique<AboutButton>(panel_, guard_, dialogs);
 

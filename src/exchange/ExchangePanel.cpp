@@ -7,6 +7,7 @@
 #include "formats/ScreenExchange.h"
 #include "formats/TileClipText.h"
 #include "formats/TpieFile.h"
+#include "rom/EditorError.h"
 #include "rom/HexText.h"
 #include "rom/PicturePaths.h"
 #include "ui/Controls.h"
@@ -44,10 +45,32 @@ void CheckSaveable(const ScreenDocument& imported) {
     imported.recordToSave();
 }
 
+ExchangeView ViewOn(const QWidget* panel) {
+    const auto box = [panel](const QString& name) {
+        auto* found = panel->findChild<PictureBox*>(name, Qt::FindDirectChildrenOnly);
+        if (found == nullptr) {
+            throw EditorError("no picture box " + name.toStdString() + " on the panel");
+        }
+        return found;
+    };
+    ExchangeView view;
+    for (int n = 1; n <= ExchangeView::kCellCount; ++n) {
+        view.cells[static_cast<std::size_t>(n - 1)] = box(QStringLiteral("Image%1").arg(n));
+    }
+    for (int enemy = 1; enemy <= ExchangeView::kEnemyCount; ++enemy) {
+        const auto at = static_cast<std::size_t>(enemy - 1);
+        view.enemyPictures[at] = box(QStringLiteral("Enemy%1").arg(enemy));
+        view.enemyMarkers[at] = box(QStringLiteral("En%1").arg(enemy));
+    }
+    view.itemPicture = box(QStringLiteral("items"));
+    view.itemMarker = box(QStringLiteral("selit"));
+    return view;
+}
+
 } // namespace
 
-ExchangePanel::ExchangePanel(PanelContext& context, const ExchangeView& view)
-    : context_(context), view_(view) {
+ExchangePanel::ExchangePanel(PanelContext& context)
+    : context_(context), view_(ViewOn(context.panel)) {
     struct Design {
         const char* name;
         const char* caption;

@@ -23,7 +23,8 @@ class PictureBox;
 class QPushButton;
 class WindowOrder;
 
-// The boxes an import shows its pictures in.
+// The boxes an import shows its pictures in, found on the panel by their object names: the
+// cells, the enemy and item pictures and their markers, which the other panels made first.
 struct ExchangeView {
     static constexpr int kCellCount = ScreenRecord::kTileCount;
     static constexpr int kEnemyCount = ScreenRecord::kEnemyCount;
@@ -39,7 +40,7 @@ class ExchangePanel : public QObject {
     Q_OBJECT
 
 public:
-    ExchangePanel(PanelContext& context, const ExchangeView& view);
+    explicit ExchangePanel(PanelContext& context);
 
     // The shown screen as clipboard text: its map file, then its T/P/I/E file.
     std::string screenText() const;
