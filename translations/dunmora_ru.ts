@@ -418,6 +418,225 @@ screen will is refined. Continue?</source>
     </message>
 </context>
 <context>
+    <name>Findings</name>
+    <message>
+        <source>image</source>
+        <translation>образ</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>экран %1</translation>
+    </message>
+    <message>
+        <source>image size</source>
+        <translation>размер образа</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>the image is %1 bytes long, shorter than the %2 bytes every screen load of the editor reads: it loads no screen</source>
+        <translation>образ длиной %1 байт, короче %2 байт, которые читает каждая загрузка экрана: редактор не загрузит ни одного экрана</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>заголовок</translation>
+    </message>
+    <message>
+        <source>the image starts with %1, not the cartridge header &quot;NES&quot; 1A: emulators refuse it, and it may not be a Dunmora image at all</source>
+        <translation>образ начинается с %1, а не с заголовка картриджа &quot;NES&quot; 1A: эмуляторы его не примут, и, возможно, это вовсе не образ Dunmora</translation>
+    </message>
+    <message>
+        <source>header banks</source>
+        <translation>банки в заголовке</translation>
+    </message>
+    <message>
+        <source>%1 x 16 KiB program, %2 x 8 KiB graphics</source>
+        <translation>программа %1 x 16 КиБ, графика %2 x 8 КиБ</translation>
+    </message>
+    <message>
+        <source>%1 x 16 KiB program, %2 x 8 KiB graphics, a trainer</source>
+        <translation>программа %1 x 16 КиБ, графика %2 x 8 КиБ, трейнер</translation>
+    </message>
+    <message>
+        <source>the header announces %1, %2 bytes with the header, but the image is %3 bytes long: emulators read the banks from the wrong places or refuse it</source>
+        <translation>заголовок обещает %1, %2 байт вместе с заголовком, а образ длиной %3 байт: эмуляторы прочтут банки не с тех мест или не примут образ</translation>
+    </message>
+    <message>
+        <source>picture folder</source>
+        <translation>папка картинок</translation>
+    </message>
+    <message>
+        <source>tile codes</source>
+        <translation>коды тайлов</translation>
+    </message>
+    <message>
+        <source>item ids</source>
+        <translation>номера вещей</translation>
+    </message>
+    <message>
+        <source>enemy ids</source>
+        <translation>номера врагов</translation>
+    </message>
+    <message>
+        <source>no picture folder %1: %2 were not checked against their pictures</source>
+        <translation>нет папки картинок %1: %2 не проверены по картинкам</translation>
+    </message>
+    <message>
+        <source>start-screen byte</source>
+        <translation>байт начального экрана</translation>
+    </message>
+    <message>
+        <source>the start-screen byte is %1, which names no screen (%2..%3 name none): the editor keeps the start screen it showed before</source>
+        <translation>байт начального экрана %1 не называет ни одного экрана (%2..%3 не называют): редактор оставит начальный экран, показанный прежде</translation>
+    </message>
+    <message>
+        <source>ending text</source>
+        <translation>текст окончания</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>текст экрана</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1 в знаке %2</translation>
+    </message>
+    <message>
+        <source>the %1 holds bytes outside the game character table: %2 (kept as they are by a save that nobody edited)</source>
+        <translation>%1: байты вне таблицы знаков игры: %2 (сохранение без правки оставит их как есть)</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>запись</translation>
+    </message>
+    <message>
+        <source>bytes %1..%2</source>
+        <translation>байты %1..%2</translation>
+    </message>
+    <message>
+        <source>its record lies past the end of the image</source>
+        <translation>его запись лежит за концом образа</translation>
+    </message>
+    <message>
+        <source>the end-screen routine</source>
+        <translation>программа конечного экрана</translation>
+    </message>
+    <message>
+        <source>it holds the end-screen routine in bytes %1 of its record</source>
+        <translation>в байтах %1 его записи лежит программа конечного экрана</translation>
+    </message>
+    <message>
+        <source>it holds the end-screen routine in bytes %1 of its record: the editor&apos;s load stops at cell %2, tile %3, which has no picture</source>
+        <translation>в байтах %1 его записи лежит программа конечного экрана: загрузка остановится на клетке %2, тайл %3, у которого нет картинки</translation>
+    </message>
+    <message>
+        <source>it holds the end-screen routine in bytes %1 of its record: the editor&apos;s load stops at cell %2, tile %3, whose picture is not a valid bitmap</source>
+        <translation>в байтах %1 его записи лежит программа конечного экрана: загрузка остановится на клетке %2, тайл %3, картинка которого — не годный BMP</translation>
+    </message>
+    <message>
+        <source>tiles</source>
+        <translation>тайлы</translation>
+    </message>
+    <message>
+        <source>%1 (cell %2)</source>
+        <translation>%1 (клетка %2)</translation>
+    </message>
+    <message>
+        <source>tile codes without a picture in graph/: %1; the editor&apos;s load stops at cell %2</source>
+        <translation>коды тайлов без картинки в graph/: %1; загрузка остановится на клетке %2</translation>
+    </message>
+    <message>
+        <source>tile codes whose picture in graph/ is not a valid bitmap: %1; the editor&apos;s load stops at cell %2</source>
+        <translation>коды тайлов, чья картинка в graph/ — не годный BMP: %1; загрузка остановится на клетке %2</translation>
+    </message>
+    <message>
+        <source>tile codes without a picture in graph/: %1; tile codes whose picture in graph/ is not a valid bitmap: %2; the editor&apos;s load stops at cell %3</source>
+        <translation>коды тайлов без картинки в graph/: %1; коды тайлов, чья картинка в graph/ — не годный BMP: %2; загрузка остановится на клетке %3</translation>
+    </message>
+    <message>
+        <source>item id</source>
+        <translation>номер вещи</translation>
+    </message>
+    <message>
+        <source>enemy %1 id</source>
+        <translation>номер врага %1</translation>
+    </message>
+    <message>
+        <source>item position</source>
+        <translation>положение вещи</translation>
+    </message>
+    <message>
+        <source>enemy %1 position</source>
+        <translation>положение врага %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no picture %3</source>
+        <translation>%1 %2: нет картинки %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: its picture %3 is not a valid bitmap</source>
+        <translation>%1 %2: картинка %3 — не годный BMP</translation>
+    </message>
+    <message>
+        <source>%1 %2 names no place (0..%3 do): the editor leaves the marker where it stood and its next clamp makes the field %3</source>
+        <translation>%1 %2 не называет места (места — 0..%3): редактор оставит метку на месте, а следующее ограничение сделает поле равным %3</translation>
+    </message>
+    <message>
+        <source>item id %1 is above %2 (%3): the editor disables Save screen for it</source>
+        <translation>номер вещи %1 больше %2 (%3): редактор выключит для него «Сохранить»</translation>
+    </message>
+    <message>
+        <source>the end screen does not work: %1</source>
+        <translation>конечный экран не работает: %1</translation>
+    </message>
+    <message>
+        <source>end-screen pointer</source>
+        <translation>адрес конечного экрана</translation>
+    </message>
+    <message>
+        <source>%1 (screen %2)</source>
+        <translation>%1 (экран %2)</translation>
+    </message>
+    <message>
+        <source>the last call enters %1, which lies in no screen record (it names screen %2)</source>
+        <translation>последний вызов входит в %1, а это не запись экрана (называет экран %2)</translation>
+    </message>
+    <message>
+        <source>the last call enters %1, not the start of screen %2&apos;s record (%3)</source>
+        <translation>последний вызов входит в %1, а не в начало записи экрана %2 (%3)</translation>
+    </message>
+    <message>
+        <source>end-screen call at %1</source>
+        <translation>вызов конечного экрана в %1</translation>
+    </message>
+    <message>
+        <source>the call at %1 is %2 where %3 enters screen %4&apos;s routine</source>
+        <translation>вызов в %1 — это %2, а %3 вошёл бы в программу экрана %4</translation>
+    </message>
+    <message>
+        <source>end-screen routine</source>
+        <translation>программа конечного экрана</translation>
+    </message>
+    <message>
+        <source>not in screen %1</source>
+        <translation>не в экране %1</translation>
+    </message>
+    <message>
+        <source>screen %1&apos;s record does not hold the end-screen routine</source>
+        <translation>в записи экрана %1 нет программы конечного экрана</translation>
+    </message>
+    <message>
+        <source>compares with screen %1</source>
+        <translation>сравнивает с экраном %1</translation>
+    </message>
+    <message>
+        <source>the routine in screen %1&apos;s record compares with screen %2, not %1</source>
+        <translation>программа в записи экрана %1 сравнивает с экраном %2, а не %1</translation>
+    </message>
+</context>
+<context>
     <name>ProblemsWindow</name>
     <message>
         <source>Problems - double-click or Enter loads a finding&apos;s screen, F8 shows this window</source>

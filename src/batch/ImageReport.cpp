@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::size_t kRecordSize = static_cast<std::size_t>(region::kRecordSize);
 
+Phrase L(std::string text) {
+    return Phrase::Literal(std::move(text));
+}
+
 std::optional<std::uint8_t> ByteAt(const std::vector<std::uint8_t>& image, std::int32_t offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) >= image.size()) {
         return std::nullopt;
@@ -82,10 +86,11 @@ public:
     ImageReport build() {
         report_.imageSize = image_.size();
         if (image_.size() < static_cast<std::size_t>(region::kMinimumImageSize)) {
-            add(0, "image size", std::to_string(image_.size()) + " bytes",
-                "the image is " + std::to_string(image_.size()) + " bytes long, shorter than " +
-                    "the " + std::to_string(region::kMinimumImageSize) +
-                    " bytes every screen load of the editor reads: it loads no screen");
+            const Phrase size = L(std::to_string(image_.size()));
+            add(0, Phrase("image size"), Phrase("%1 bytes", {size}),
+                Phrase("the image is %1 bytes long, shorter than the %2 bytes every screen load "
+                       "of the editor reads: it loads no screen",
+                       {size, L(std::to_string(region::kMinimumImageSize))}));
         }
         checkHeader();
         checkPictureFolders();
@@ -99,9 +104,16 @@ public:
     }
 
 private:
-    Finding& add(std::int32_t screen, std::string field, std::string value, std::string text) {
+    Finding& add(std::int32_t screen, Phrase field, Phrase value, Phrase text) {
+        std::string fieldText = field.text();
+        std::string valueText = value.text();
+        std::string textText = text.text();
         return report_.findings.emplace_back(
-            Finding{screen, std::move(field), std::move(value), std::move(text)});
+            Finding{screen,
+                    std::move(fieldText),
+                    std::move(valueText),
+                    std::move(textText),
+                    {std::move(field), std::move(value), std::move(text)}});
     }
 
     // An image too short for its header has the size finding already.
@@ -112,9 +124,10 @@ private:
         static constexpr std::uint8_t kMagic[] = {'N', 'E', 'S', 0x1A};
         if (!std::equal(std::begin(kMagic), std::end(kMagic), image_.begin())) {
             const std::string found = HexBytes(image_.data(), region::kHeaderMagicLength);
-            add(0, "header", found,
-                "the image starts with " + found + ", not the cartridge header \"NES\" 1A: " +
-                    "emulators refuse it, and it may not be a Dunmora image at all");
+            add(0, Phrase("header"), L(found),
+                Phrase("the image starts with %1, not the cartridge header \"NES\" 1A: "
+                       "emulators refuse it, and it may not be a Dunmora image at all",
+                       {L(found)}));
             return;
         }
         const std::size_t program = image_[region::kProgramBankCount];
@@ -124,13 +137,13 @@ private:
                                       program * region::kProgramBankSize +
                                       graphics * region::kGraphicsBankSize;
         if (announced != image_.size()) {
-            const std::string banks = std::to_string(program) + " x 16 KiB program, " +
-                                      std::to_string(graphics) + " x 8 KiB graphics" +
-                                      (trainer ? ", a trainer" : "");
-            add(0, "header banks", banks,
-                "the header announces " + banks + ", " + std::to_string(announced) +
-                    " bytes with the header, but the image is " + std::to_string(image_.size()) +
-                    " bytes long: emulators read the banks from the wrong places or refuse it");
+            const Phrase banks(trainer ? "%1 x 16 KiB program, %2 x 8 KiB graphics, a trainer"
+                                       : "%1 x 16 KiB program, %2 x 8 KiB graphics",
+                               {L(std::to_string(program)), L(std::to_string(graphics))});
+            add(0, Phrase("header banks"), banks,
+                Phrase("the header announces %1, %2 bytes with the header, but the image is %3 "
+                       "bytes long: emulators read the banks from the wrong places or refuse it",
+                       {banks, L(std::to_string(announced)), L(std::to_string(image_.size()))}));
         }
     }
 
@@ -146,10 +159,10 @@ private:
                                     Folder{"enemyes", "enemy ids"}}) {
             checkFolder_[folder.name] = pictureCheck_.folderExists(folder.name);
             if (!checkFolder_[folder.name]) {
-                const std::string path = (*pictures_ / folder.name).string();
-                add(0, "picture folder", path,
-                    "no picture folder " + path + ": " + folder.unchecked +
-                        " were not checked against their pictures")
+                const Phrase path = L((*pictures_ / folder.name).string());
+                add(0, Phrase("picture folder"), path,
+                    Phrase("no picture folder %1: %2 were not checked against their pictures",
+                           {path, Phrase(folder.unchecked)}))
                     .trips = false;
             }
         }
@@ -162,11 +175,11 @@ private:
     void readStartScreen() {
         report_.startByte = ByteAt(image_, region::kStartScreen);
         if (report_.startByte && !DecodeStartScreen(*report_.startByte)) {
-            add(0, "start-screen byte", HexByte(*report_.startByte),
-                "the start-screen byte is " + HexByte(*report_.startByte) +
-                    ", which names no screen (" + HexByte(kPastLastScreenByte) + ".." +
-                    HexByte(kFirstWrappedByte - 1) + " name none): the editor keeps the start " +
-                    "screen it showed before");
+            const Phrase byte = L(HexByte(*report_.startByte));
+            add(0, Phrase("start-screen byte"), byte,
+                Phrase("the start-screen byte is %1, which names no screen (%2..%3 name none): the "
+                       "editor keeps the start screen it showed before",
+                       {byte, L(HexByte(kPastLastScreenByte)), L(HexByte(kFirstWrappedByte - 1))}));
         }
     }
 
@@ -178,23 +191,25 @@ private:
         }
         report_.endingCodes.emplace(image_.begin() + static_cast<std::ptrdiff_t>(first),
                                     image_.begin() + static_cast<std::ptrdiff_t>(first + length));
-        reportForeignCodes(0, "ending text", *report_.endingCodes);
+        reportForeignCodes(0, Phrase("ending text"), *report_.endingCodes);
     }
 
-    void reportForeignCodes(std::int32_t screen, const std::string& what,
+    void reportForeignCodes(std::int32_t screen, const Phrase& what,
                             const std::vector<std::uint8_t>& codes) {
         const std::u32string text = DecodeGameText(codes);
-        std::string list;
+        std::vector<Phrase> items;
         for (std::size_t i = 0; i < codes.size(); ++i) {
             if (text[i] >= kUnknownCodeBase) {
-                list += (list.empty() ? "" : ", ") + HexByte(codes[i]) + " at character " +
-                        std::to_string(i + 1);
+                items.emplace_back("%1 at character %2",
+                                   std::vector{L(HexByte(codes[i])), L(std::to_string(i + 1))});
             }
         }
-        if (!list.empty()) {
+        if (!items.empty()) {
+            const Phrase list = Phrase::List(std::move(items));
             add(screen, what, list,
-                "the " + what + " holds bytes outside the game character table: " + list +
-                    " (kept as they are by a save that nobody edited)");
+                Phrase("the %1 holds bytes outside the game character table: %2 (kept as they are "
+                       "by a save that nobody edited)",
+                       {what, list}));
         }
     }
 
@@ -204,10 +219,10 @@ private:
         entry.record = ScreenRecordIn(image_, screen);
         if (!entry.record) {
             const auto offset = region::ScreenRecordOffset(screen);
-            add(screen, "record",
-                "bytes " + std::to_string(offset) + ".." +
-                    std::to_string(offset + region::kRecordSize - 1),
-                "its record lies past the end of the image");
+            add(screen, Phrase("record"),
+                Phrase("bytes %1..%2", {L(std::to_string(offset)),
+                                        L(std::to_string(offset + region::kRecordSize - 1))}),
+                Phrase("its record lies past the end of the image"));
             report_.screens.push_back(entry);
             return;
         }
@@ -221,13 +236,13 @@ private:
             return;
         }
         checkObjects(screen, record);
-        reportForeignCodes(screen, "message",
+        reportForeignCodes(screen, Phrase("message"),
                            std::vector<std::uint8_t>(record.message.begin(), record.message.end()));
     }
 
     void checkTiles(std::int32_t screen, const ScreenRecord& record, bool holdsRoutine) {
-        std::string missing;
-        std::string broken;
+        std::vector<Phrase> missing;
+        std::vector<Phrase> broken;
         std::set<std::uint8_t> seen;
         int firstCell = 0;
         PictureFault firstFault = PictureFault::None;
@@ -242,82 +257,97 @@ private:
                 firstFault = fault;
             }
             if (seen.insert(code).second) {
-                std::string& list = fault == PictureFault::CannotOpen ? missing : broken;
-                list += (list.empty() ? "" : ", ") + IntToHexText(code) + " (cell " +
-                        std::to_string(cell) + ")";
+                (fault == PictureFault::CannotOpen ? missing : broken)
+                    .emplace_back("%1 (cell %2)",
+                                  std::vector{L(IntToHexText(code)), L(std::to_string(cell))});
             }
         }
-        if (holdsRoutine) {
-            add(screen, "record", "the end-screen routine",
-                "it holds the end-screen routine in bytes " + RoutineBytesText() +
-                    " of its record" +
-                    std::string(
-                        firstCell == 0
-                            ? ""
-                            : ": the editor's load stops at cell " + std::to_string(firstCell) +
-                                  ", tile " +
-                                  IntToHexText(
-                                      record.tiles[static_cast<std::size_t>(firstCell - 1)]) +
-                                  (firstFault == PictureFault::CannotOpen
-                                       ? ", which has no picture"
-                                       : ", whose picture is not a valid bitmap")));
+        const Phrase bytes = L(RoutineBytesText());
+        const Phrase cellAt = L(std::to_string(firstCell));
+        if (holdsRoutine && firstCell == 0) {
+            add(screen, Phrase("record"), Phrase("the end-screen routine"),
+                Phrase("it holds the end-screen routine in bytes %1 of its record", {bytes}));
+        } else if (holdsRoutine) {
+            const Phrase tile =
+                L(IntToHexText(record.tiles[static_cast<std::size_t>(firstCell - 1)]));
+            add(screen, Phrase("record"), Phrase("the end-screen routine"),
+                Phrase(firstFault == PictureFault::CannotOpen
+                           ? "it holds the end-screen routine in bytes %1 of its record: the "
+                             "editor's load stops at cell %2, tile %3, which has no picture"
+                           : "it holds the end-screen routine in bytes %1 of its record: the "
+                             "editor's load stops at cell %2, tile %3, whose picture is not a "
+                             "valid bitmap",
+                       {bytes, cellAt, tile}));
         } else if (firstCell != 0) {
-            std::string text;
-            if (!missing.empty()) {
-                text = "tile codes without a picture in graph/: " + missing + "; ";
+            std::vector<Phrase> both = missing;
+            both.insert(both.end(), broken.begin(), broken.end());
+            const Phrase missingList = Phrase::List(std::move(missing));
+            const Phrase brokenList = Phrase::List(std::move(broken));
+            Phrase text;
+            if (missingList.args.empty()) {
+                text = Phrase("tile codes whose picture in graph/ is not a valid bitmap: %1; the "
+                              "editor's load stops at cell %2",
+                              {brokenList, cellAt});
+            } else if (brokenList.args.empty()) {
+                text = Phrase("tile codes without a picture in graph/: %1; the editor's load "
+                              "stops at cell %2",
+                              {missingList, cellAt});
+            } else {
+                text = Phrase("tile codes without a picture in graph/: %1; tile codes whose "
+                              "picture in graph/ is not a valid bitmap: %2; the editor's load "
+                              "stops at cell %3",
+                              {missingList, brokenList, cellAt});
             }
-            if (!broken.empty()) {
-                text +=
-                    "tile codes whose picture in graph/ is not a valid bitmap: " + broken + "; ";
-            }
-            add(screen, "tiles", missing + (missing.empty() || broken.empty() ? "" : ", ") + broken,
-                text + "the editor's load stops at cell " + std::to_string(firstCell));
+            add(screen, Phrase("tiles"), Phrase::List(std::move(both)), text);
         }
     }
 
     // The item's or an enemy's picture, as the editor's load would find it.
-    void checkPicture(std::int32_t screen, const std::string& field, const std::string& id,
+    void checkPicture(std::int32_t screen, const Phrase& field, const std::string& id,
                       const char* folder, const std::string& path) {
         switch (pictureFault(folder, path)) {
         case PictureFault::CannotOpen:
-            add(screen, field, id, field + " " + id + " has no picture " + path);
+            add(screen, field, L(id), Phrase("%1 %2 has no picture %3", {field, L(id), L(path)}));
             break;
         case PictureFault::NotValid:
-            add(screen, field, id,
-                field + " " + id + ": its picture " + path + " is not a valid bitmap");
+            add(screen, field, L(id),
+                Phrase("%1 %2: its picture %3 is not a valid bitmap", {field, L(id), L(path)}));
             break;
         case PictureFault::None:
             break;
         }
     }
 
-    void checkPosition(std::int32_t screen, const std::string& what, std::uint8_t position) {
+    // What is the field: "item position" or "enemy N position".
+    void checkPosition(std::int32_t screen, const Phrase& what, std::uint8_t position) {
         if (position > kLastPlace && position != kUnsetPosition) {
-            add(screen, what + " position", std::to_string(position),
-                what + " position " + std::to_string(position) + " names no place (0.." +
-                    std::to_string(kLastPlace) +
-                    " do): the editor leaves the marker where it stood and its next clamp makes " +
-                    "the field " + std::to_string(kLastPlace));
+            const Phrase value = L(std::to_string(position));
+            const Phrase last = L(std::to_string(kLastPlace));
+            add(screen, what, value,
+                Phrase("%1 %2 names no place (0..%3 do): the editor leaves the marker where it "
+                       "stood and its next clamp makes the field %3",
+                       {what, value, last}));
         }
     }
 
     void checkObjects(std::int32_t screen, const ScreenRecord& record) {
         if (!ItemIdAllowsSaving(record.itemId)) {
-            const std::string id =
-                IntToHexText(record.itemId) + " (" + std::to_string(record.itemId) + ")";
-            add(screen, "item id", id,
-                "item id " + id + " is above " + IntToHexText(kLastSavableItemId) + " (" +
-                    std::to_string(kLastSavableItemId) +
-                    "): the editor disables Save screen for it");
+            const Phrase id =
+                L(IntToHexText(record.itemId) + " (" + std::to_string(record.itemId) + ")");
+            add(screen, Phrase("item id"), id,
+                Phrase("item id %1 is above %2 (%3): the editor disables Save screen for it",
+                       {id, L(IntToHexText(kLastSavableItemId)),
+                        L(std::to_string(kLastSavableItemId))}));
         }
         const std::string item = IntToHexText(record.itemId);
-        checkPicture(screen, "item id", item, "items", ItemPicturePath(item));
-        checkPosition(screen, "item", record.itemPos);
+        checkPicture(screen, Phrase("item id"), item, "items", ItemPicturePath(item));
+        checkPosition(screen, Phrase("item position"), record.itemPos);
         for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
-            const std::string name = "enemy " + std::to_string(enemy + 1);
+            const Phrase number = L(std::to_string(enemy + 1));
             const std::string id = IntToHexText(record.enemyId[enemy]);
-            checkPicture(screen, name + " id", id, "enemyes", EnemyPicturePath(id));
-            checkPosition(screen, name, record.enemyPos[enemy]);
+            checkPicture(screen, Phrase("enemy %1 id", {number}), id, "enemyes",
+                         EnemyPicturePath(id));
+            checkPosition(screen, Phrase("enemy %1 position", {number}), record.enemyPos[enemy]);
         }
     }
 
@@ -333,9 +363,9 @@ private:
         if (end.set) {
             end.screen = EndScreenFromCallOperand(*low, *high);
             for (Disagreement& reason : endScreenDisagreements(end.screen, *low | (*high << 8))) {
-                end.disagreements.push_back(reason.text);
+                end.disagreements.push_back(reason.text.text());
                 add(0, std::move(reason.field), std::move(reason.value),
-                    "the end screen does not work: " + reason.text);
+                    Phrase("the end screen does not work: %1", {reason.text}));
             }
             expectRoutineIn(end.screen);
         }
@@ -356,48 +386,51 @@ private:
     }
 
     struct Disagreement {
-        std::string field;
-        std::string value;
-        std::string text;
+        Phrase field;
+        Phrase value;
+        Phrase text;
     };
 
     std::vector<Disagreement> endScreenDisagreements(std::int32_t screen, std::int32_t entry) {
-        const std::string pointer = IntToHexText(entry);
+        const Phrase pointer = L(IntToHexText(entry));
+        const Phrase number = L(std::to_string(screen));
         if (screen < 1 || screen > region::kScreenCount) {
-            return {{"end-screen pointer", pointer + " (screen " + std::to_string(screen) + ")",
-                     "the last call enters " + pointer + ", which lies in no screen record " +
-                         "(it names screen " + std::to_string(screen) + ")"}};
+            return {{Phrase("end-screen pointer"), Phrase("%1 (screen %2)", {pointer, number}),
+                     Phrase("the last call enters %1, which lies in no screen record (it names "
+                            "screen %2)",
+                            {pointer, number})}};
         }
         std::vector<Disagreement> reasons;
         if (entry != EndScreenEntryAddress(screen)) {
-            reasons.push_back({"end-screen pointer", pointer,
-                               "the last call enters " + pointer + ", not the start of screen " +
-                                   std::to_string(screen) + "'s record (" +
-                                   IntToHexText(EndScreenEntryAddress(screen)) + ")"});
+            reasons.push_back(
+                {Phrase("end-screen pointer"), pointer,
+                 Phrase("the last call enters %1, not the start of screen %2's record (%3)",
+                        {pointer, number, L(IntToHexText(EndScreenEntryAddress(screen)))})});
         }
         for (std::size_t site = 0; site + 1 < region::kTransitionSites.size(); ++site) {
             const auto expected = TransitionCall(static_cast<int>(site), screen);
             const auto at = static_cast<std::size_t>(region::kTransitionSites[site]);
             if (!std::equal(expected.begin(), expected.end(), image_.begin() + at)) {
-                const std::string found = HexBytes(&image_[at], 3);
-                reasons.push_back({"end-screen call at " + std::to_string(at), found,
-                                   "the call at " + std::to_string(at) + " is " + found +
-                                       " where " + HexBytes(expected.data(), 3) +
-                                       " enters screen " + std::to_string(screen) + "'s routine"});
+                const Phrase where = L(std::to_string(at));
+                const Phrase found = L(HexBytes(&image_[at], 3));
+                reasons.push_back(
+                    {Phrase("end-screen call at %1", {where}), found,
+                     Phrase("the call at %1 is %2 where %3 enters screen %4's routine",
+                            {where, found, L(HexBytes(expected.data(), 3)), number})});
             }
         }
         const ScreenReport& target = report_.screens[static_cast<std::size_t>(screen - 1)];
         if (!target.record || !target.holdsEndScreenRoutine) {
-            reasons.push_back({"end-screen routine", "not in screen " + std::to_string(screen),
-                               "screen " + std::to_string(screen) +
-                                   "'s record does not hold the end-screen routine"});
+            reasons.push_back(
+                {Phrase("end-screen routine"), Phrase("not in screen %1", {number}),
+                 Phrase("screen %1's record does not hold the end-screen routine", {number})});
         } else if (const auto index = target.record->tiles[kEndScreenIndexByte];
                    index != static_cast<std::uint8_t>(screen - 1)) {
-            reasons.push_back({"end-screen routine",
-                               "compares with screen " + std::to_string(index + 1),
-                               "the routine in screen " + std::to_string(screen) +
-                                   "'s record compares with screen " + std::to_string(index + 1) +
-                                   ", not " + std::to_string(screen)});
+            const Phrase compared = L(std::to_string(index + 1));
+            reasons.push_back(
+                {Phrase("end-screen routine"), Phrase("compares with screen %1", {compared}),
+                 Phrase("the routine in screen %1's record compares with screen %2, not %1",
+                        {number, compared})});
         }
         return reasons;
     }

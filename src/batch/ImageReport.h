@@ -3,6 +3,7 @@
 // command line so that it can be checked on its own.
 #pragma once
 
+#include "batch/Phrase.h"
 #include "rom/ScreenRecord.h"
 
 #include <cstddef>
@@ -32,6 +33,13 @@ struct Finding {
     std::string value;
     // What is wrong and why it matters, in one sentence.
     std::string text;
+    // The same three as patterns and what fills them, for a window to show in its language.
+    struct Phrases {
+        Phrase field;
+        Phrase value;
+        Phrase text;
+    };
+    Phrases phrases;
     // False for what makes neither the editor nor the game trip, though info still shows it: the
     // routine over the record of the end screen the calls enter is how a patched game looks, and a
     // missing picture folder is about the computer, not the image.

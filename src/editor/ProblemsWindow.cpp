@@ -2,6 +2,7 @@
 
 #include "batch/Checklist.h"
 #include "batch/ImageFile.h"
+#include "editor/FindingText.h"
 #include "rom/EditorError.h"
 #include "rom/RomImage.h"
 #include "ui/PanelContext.h"
@@ -16,9 +17,9 @@ namespace {
 constexpr int kScreenRole = Qt::UserRole;
 
 QTreeWidgetItem* FindingItem(const Finding& finding) {
-    auto* item = new QTreeWidgetItem(
-        {QString::fromStdString(FindingPlace(finding)), QString::fromStdString(finding.field),
-         QString::fromStdString(finding.value), QString::fromStdString(finding.text)});
+    auto* item =
+        new QTreeWidgetItem({FindingPlaceText(finding), PhraseText(finding.phrases.field),
+                             PhraseText(finding.phrases.value), PhraseText(finding.phrases.text)});
     item->setData(0, kScreenRole, finding.screen);
     item->setToolTip(3, item->text(3));
     return item;

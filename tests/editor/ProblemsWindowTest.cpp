@@ -55,8 +55,12 @@ TEST_F(ProblemsWindowTest, F8ListsTheImagesFindingsAndADoubleClickLoadsAsReloadW
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_->problems()));
     EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join('\n').toStdString();
 
-    QTreeWidgetItem* finding = row(QStringLiteral("screen 9"), QStringLiteral("tiles"));
+    QTreeWidgetItem* finding = row(QStringLiteral("экран 9"), QStringLiteral("тайлы"));
     ASSERT_NE(finding, nullptr);
+    EXPECT_EQ(finding->text(2), QStringLiteral("EE (клетка 1)"));
+    EXPECT_EQ(finding->text(3),
+              QStringLiteral("коды тайлов без картинки в graph/: EE (клетка 1); загрузка "
+                             "остановится на клетке 1"));
     EXPECT_TRUE(window_->problems().statusLine()->text().startsWith(
         QString::number(list()->topLevelItemCount()) + QLatin1Char(' ')));
     doubleClick(finding);
@@ -73,11 +77,24 @@ TEST_F(ProblemsWindowTest, F8ListsTheImagesFindingsAndADoubleClickLoadsAsReloadW
 TEST_F(ProblemsWindowTest, ASaveReadsTheImageAgain) {
     openImage(image_);
     window_->problems().show();
-    ASSERT_EQ(row(QStringLiteral("screen 12"), QStringLiteral("item id")), nullptr);
+    ASSERT_EQ(row(QStringLiteral("экран 12"), QStringLiteral("номер вещи")), nullptr);
     // Another program changes the image; the next save shows what it did.
     setByte(region::ScreenRecordOffset(12) + kItemIdByte, 0x30);
     click(QStringLiteral("Button5"));
-    EXPECT_NE(row(QStringLiteral("screen 12"), QStringLiteral("item id")), nullptr);
+    EXPECT_NE(row(QStringLiteral("экран 12"), QStringLiteral("номер вещи")), nullptr);
+}
+
+// With --language en the findings read as dunmora-tool validate prints them.
+TEST_F(ProblemsWindowTest, TheFindingsComeInTheInterfaceLanguage) {
+    window_.reset();
+    makeWindow(MainWindow::kEnglish);
+    window_->show();
+    openImage(image_);
+    window_->problems().show();
+    const QTreeWidgetItem* finding = row(QStringLiteral("screen 9"), QStringLiteral("tiles"));
+    ASSERT_NE(finding, nullptr);
+    EXPECT_EQ(finding->text(3), QStringLiteral("tile codes without a picture in graph/: EE (cell "
+                                               "1); the editor's load stops at cell 1"));
 }
 
 } // namespace
