@@ -13,18 +13,12 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-
-constexpr const char* kTooLarge = "The file is larger than 16 MiB (16777216 bytes)";
-
-} // namespace
-
 std::vector<std::uint8_t> ReadImageFile(const std::string& path) {
-    const std::string bytes = ReadWholeFile(path, kMaxImageFileSize, kTooLarge);
+    const std::string bytes = ReadWholeFile(path, kMaxImageFileSize, kImageTooLargeText);
     return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::uint8_t> ReadRegularImageFile(const std::string& path) {
-    const std::string bytes = ReadRegularFile(path, kMaxImageFileSize, kTooLarge);
+    const std::string bytes = ReadRegularFile(path, kMaxImageFileSize, kImageTooLargeText);
     return {bytes.begin(), bytes.end()};
 }

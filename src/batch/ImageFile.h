@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-// Far beyond any cartridge of the game; also the most an IPS patch can address.
-inline constexpr std::size_t kMaxImageFileSize = 16 * 1024 * 1024;
-
 // The whole file, opened for reading only, so a read-only image can still be inspected.
 // EditorError with the file error texts, or for a file larger than kMaxImageFileSize.
 std::vector<std::uint8_t> ReadImageFile(const std::string& path);

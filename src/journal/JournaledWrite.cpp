@@ -18,10 +18,6 @@
 
 namespace {
 
-// Far beyond any cartridge of the game; also the most an IPS patch can address.
-constexpr std::size_t kLargestImage = 16 * 1024 * 1024;
-constexpr const char* kTooLarge = "The file is larger than 16 MiB (16777216 bytes)";
-
 [[noreturn]] void Fail(int error) {
     throw EditorError(FileErrorText(error));
 }
@@ -81,7 +77,7 @@ std::string ReadAll(int fd) {
     if (::lseek(fd, 0, SEEK_SET) != 0) {
         Fail(errno);
     }
-    return ReadWholeDescriptor(fd, kLargestImage, kTooLarge);
+    return ReadWholeDescriptor(fd, kMaxImageFileSize, kImageTooLargeText);
 }
 
 struct EditedCopy {
@@ -272,7 +268,7 @@ void WriteThroughJournal(RomImage& image, const JournalLabel& label,
 std::vector<std::int64_t> RestoreConflicts(const std::string& path, std::int64_t id) {
     FinishInterruptedWrite(path);
     return PlanRestore(ImageJournal::ReadEntries(path), id,
-                       ReadWholeFile(path, kLargestImage, kTooLarge))
+                       ReadWholeFile(path, kMaxImageFileSize, kImageTooLargeText))
         .mismatched;
 }
 

@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// The largest image read or edited: far beyond any cartridge of the game, and the most an IPS
+// patch can address; and what a larger one is refused with.
+inline constexpr std::size_t kMaxImageFileSize = 16 * 1024 * 1024;
+inline constexpr const char* kImageTooLargeText = "The file is larger than 16 MiB (16777216 bytes)";
+
 // The whole file, opened for reading only. EditorError with the file error texts, or with
 // tooLargeMessage for a file larger than maxSize (the file is never read past that). A pipe or a
 // device is read to its end, waiting for its writer as any command reading from a pipe does.
