@@ -2,15 +2,22 @@
 // undone and redone by the keys with the focus in a field, and the window, the document and
 // what Save screen writes follow each step.
 #include "EditorWindowTest.h"
+#include "editor/GridTools.h"
+#include "objects/MarkerPixels.h"
+#include "rom/HexText.h"
+#include "rom/PicturePaths.h"
 #include "rom/RegionMap.h"
 #include "rom/ScreenRecord.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFile.h"
 #include "ui/SpinButton.h"
 #include "ui/StringTable.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <functional>
@@ -45,6 +52,28 @@ protected:
     // The user's keys go to the focused control, as the platform would send them.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    PictureBox* cell(int index) const {
+        return control<PictureBox>(QStringLiteral("Image%1").arg(index + 1));
+    }
+    // A press on one cell, the pointer through others, the release over the last.
+    void dragCells(int from, int to, Qt::KeyboardModifiers modifiers = {},
+                   std::initializer_list<int> crossed = {}) const {
+        const auto over = [this, from](int other) {
+            return cell(from)->mapFromGlobal(
+                cell(other)->mapToGlobal(cell(other)->rect().center()));
+        };
+        QTest::mousePress(cell(from), Qt::LeftButton, modifiers);
+        for (const int through : crossed) {
+            QMouseEvent move(QEvent::MouseMove, over(through),
+                             cell(from)->mapToGlobal(over(through)), Qt::NoButton, Qt::LeftButton,
+                             modifiers);
+            QApplication::sendEvent(cell(from), &move);
+        }
+        QTest::mouseRelease(cell(from), Qt::LeftButton, modifiers, over(to));
+    }
+    void gridKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
+        QTest::keyClick(window_->gridTools().grid(), key, modifiers);
     }
     void type(const QString& field, const QString& typed) {
         auto* edit = control<QLineEdit>(field);
@@ -84,6 +113,50 @@ protected:
         return state;
     }
 
+    // What the window shows is what the document holds: every screen field's text, the map
+    // table's cells, each cell's picture, each marker where its place puts it and shown as its
+    // box says, the item and enemy pictures of their ids.
+    void expectWindowShowsDocument(const char* after) const {
+        const ScreenDocument& document = window_->document();
+        const struct {
+            const char* field;
+            DocumentText text;
+        } fields[] = {
+            {"Edit2", DocumentText::Message},        {"Edit3", DocumentText::ItemPosition},
+            {"Edit5", DocumentText::Enemy1Position}, {"Edit6", DocumentText::Enemy2Position},
+            {"Edit7", DocumentText::Enemy3Position}, {"Edit8", DocumentText::Enemy4Position},
+            {"pal1", DocumentText::Palette1},        {"pal2", DocumentText::Palette2}};
+        for (const auto& field : fields) {
+            EXPECT_EQ(control<QLineEdit>(QLatin1String(field.field))->text().toStdString(),
+                      document.text(field.text))
+                << after << " " << field.field;
+        }
+        const auto* table = control<StringTable>(QStringLiteral("StringGrid1"));
+        for (int cell = 0; cell < ScreenRecord::kTileCount; ++cell) {
+            EXPECT_EQ(table->cellText(cell, 0).toStdString(), document.tableCellText(cell, 0))
+                << after << " cell " << cell;
+            EXPECT_EQ(control<PictureBox>(QStringLiteral("Image%1").arg(cell + 1))->picture(),
+                      control<PictureBox>(QStringLiteral("Pic%1").arg(document.tile(cell) + 1))
+                          ->picture())
+                << after << " cell " << cell;
+        }
+        const char* markers[] = {"selit", "En1", "En2", "En3", "En4"};
+        for (int slot = 0; slot < 5; ++slot) {
+            const auto* marker = control<PictureBox>(QLatin1String(markers[slot]));
+            const auto at = static_cast<std::size_t>(slot);
+            const MarkerPoint point = MarkerPointOf(document.view().markerPlaces[at]).value();
+            EXPECT_EQ(marker->pos(), QPoint(point.left, point.top)) << after << " " << slot;
+            EXPECT_EQ(marker->isVisibleTo(window_->panel()), document.view().markersShown[at])
+                << after << " " << slot;
+        }
+        for (int enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
+            const QString id = QString::fromStdString(IntToHexText(document.enemyId(enemy)));
+            EXPECT_EQ(control<PictureBox>(QStringLiteral("Enemy%1").arg(enemy + 1))->picture(),
+                      LoadBitmapPicture(QString::fromStdString(EnemyPicturePath(id.toStdString()))))
+                << after << " enemy " << enemy;
+        }
+    }
+
     std::filesystem::path image_;
 };
 
@@ -117,12 +190,34 @@ TEST_F(UndoTest, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
         {"type the message", [this] { type("Edit2", "HI THERE"); }},
         {"type enemy 1's place", [this] { type("Edit5", "37"); }},
         {"a step button while the typing is open", [this] { click("Button14"); }},
+        {"paint a dragged selection",
+         [this] {
+             dragCells(1, 10);
+             click("Pic12");
+         }},
+        {"paste tiles",
+         [this] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("05 06\n07 08"));
+             click("Image20");
+             gridKey(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Delete", [this] { gridKey(Qt::Key_Delete); }},
+        {"Ctrl+drag with the brush",
+         [this] {
+             dragCells(24, 26, Qt::ControlModifier, {25, 26});
+         }},
+        {"fill with the brush",
+         [this] {
+             QTest::mouseClick(control("Image41"), Qt::LeftButton,
+                               Qt::ControlModifier | Qt::ShiftModifier);
+         }},
         {"type palette 2, left open", [this] { type("pal2", "9"); }},
     };
 
     std::vector<Snapshot> steps{{"loaded", window_->document(), windowState()}};
     for (const auto& edit : edits) {
         edit.act();
+        expectWindowShowsDocument(edit.edit);
         steps.push_back({edit.edit, window_->document(), windowState()});
         ASSERT_FALSE(steps.back().document.sameScreen(steps[steps.size() - 2].document))
             << edit.edit;
@@ -133,6 +228,7 @@ TEST_F(UndoTest, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
     const auto expectShows = [this](const Snapshot& step, const char* after) {
         EXPECT_TRUE(window_->document().sameScreen(step.document)) << after << " " << step.edit;
         EXPECT_EQ(windowState(), step.window) << after << " " << step.edit;
+        expectWindowShowsDocument(after);
     };
     for (std::size_t at = steps.size() - 1; at > 0; --at) {
         press(Qt::Key_Z);
