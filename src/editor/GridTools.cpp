@@ -150,6 +150,10 @@ bool GridTools::cellMouseEvent(int cell, QEvent* event) {
             });
             return true;
         }
+        // The rectangle follows the pointer while the button is held.
+        if (dragFrom_ && over && mouse->buttons().testFlag(Qt::LeftButton)) {
+            tiles_.selectCells(*dragFrom_, *over);
+        }
         return brushDrag_ != nullptr;
     }
     if (mouse->button() != Qt::LeftButton) {

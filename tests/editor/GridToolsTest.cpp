@@ -74,7 +74,13 @@ protected:
 
 TEST_F(GridToolsTest, ADraggedRectangleIsPaintedByOnePickerClickAndUndoneInOneStep) {
     const auto loaded = codes();
-    drag(1, 19); // columns 1..3, rows 0..2
+    QTest::mousePress(cell(1), Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, over(1, 19), cell(1)->mapToGlobal(over(1, 19)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(cell(1), &move);
+    EXPECT_EQ(cell(19)->outlinedEdges(), Qt::RightEdge | Qt::BottomEdge)
+        << "drawn while the button is held";
+    QTest::mouseRelease(cell(1), Qt::LeftButton, {}, over(1, 19)); // columns 1..3, rows 0..2
     ASSERT_TRUE(window_->gridTools().grid()->hasFocus());
     EXPECT_EQ(cell(1)->outlinedEdges(), Qt::LeftEdge | Qt::TopEdge);
     EXPECT_EQ(cell(10)->outlinedEdges(), Qt::Edges());
