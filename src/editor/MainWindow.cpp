@@ -189,17 +189,12 @@ void MainWindow::arrangeWindowOrder() {
 
 void MainWindow::addGridTools() {
     gridTools_ = new GridTools(context_, *tiles_, *exchange_);
-    const struct {
-        QKeySequence key;
-        void (GridTools::*action)();
-    } keys[] = {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &GridTools::copyScreen},
-                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &GridTools::pasteScreen}};
-    for (const auto& key : keys) {
-        auto* shortcut = new QShortcut(key.key, this);
-        const auto action = key.action;
-        connect(shortcut, &QShortcut::activated, this,
-                guard_.wrap([this, action] { (gridTools_->*action)(); }));
-    }
+    auto* copyScreen = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    connect(copyScreen, &QShortcut::activated, this,
+            guard_.wrap([this] { gridTools_->copyScreen(); }));
+    auto* pasteScreen = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    connect(pasteScreen, &QShortcut::activated, this,
+            guard_.wrap([this] { gridTools_->pasteScreen(); }));
 }
 
 namespace {
