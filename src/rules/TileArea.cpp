@@ -39,8 +39,8 @@ std::vector<int> FillArea(const std::array<std::uint8_t, kGridCells>& codes, int
         const int cell = area[next];
         const int column = CellColumn(cell);
         const int row = CellRow(cell);
-        const int neighbours[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1},
-                                      {column, row + 1}};
+        const int neighbours[4][2] = {
+            {column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
         for (const auto& [x, y] : neighbours) {
             if (x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) {
                 continue;

@@ -1,4 +1,5 @@
 #include "formats/TileClipText.h"
+
 #include "rom/EditorError.h"
 
 #include <gtest/gtest.h>
