@@ -50,9 +50,12 @@ std::string FromClipboard(const QString& type) {
 } // namespace
 
 struct GridTools::BrushDrag {
-    explicit BrushDrag(ScreenEditor& editor) : gesture(editor, "paint with the brush") {}
+    BrushDrag(ScreenEditor& editor, int cell)
+        : gesture(editor, "paint with the brush"), painted{cell}, last(cell) {}
     ScreenEditor::Gesture gesture;
     std::set<int> painted;
+    // The cell the pointer was last over.
+    int last;
 };
 
 GridTools::GridTools(PanelContext& context, TilePanel& tiles, ExchangePanel& exchange)
@@ -143,10 +146,16 @@ bool GridTools::cellMouseEvent(int cell, QEvent* event) {
     }
     if (type == QEvent::MouseMove) {
         const std::optional<int> over = cellAt(onPanel);
-        if (brushDrag_ && over && !brushDrag_->painted.contains(*over)) {
+        if (brushDrag_ && over && *over != brushDrag_->last) {
             guard.run([&] {
-                brushDrag_->painted.insert(*over);
-                tiles_.paintCells({*over}, *tiles_.brush(), "paint with the brush");
+                std::vector<int> crossed;
+                for (const int passed : CellsOnLine(brushDrag_->last, *over)) {
+                    if (brushDrag_->painted.insert(passed).second) {
+                        crossed.push_back(passed);
+                    }
+                }
+                brushDrag_->last = *over;
+                tiles_.paintCells(crossed, *tiles_.brush(), "paint with the brush");
             });
             return true;
         }
@@ -180,8 +189,7 @@ void GridTools::paintWithBrush(int cell) {
         say(tr("No brush yet: click a tile in the picker first."));
         return;
     }
-    brushDrag_ = std::make_unique<BrushDrag>(context_.editor);
-    brushDrag_->painted.insert(cell);
+    brushDrag_ = std::make_unique<BrushDrag>(context_.editor, cell);
     tiles_.paintCells({cell}, *brush, "paint with the brush");
 }
 

@@ -1,6 +1,7 @@
 #include "rules/TileArea.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 CellRect CellRect::Between(int cell, int otherCell) {
     return {std::min(CellColumn(cell), CellColumn(otherCell)),
@@ -28,6 +29,32 @@ std::vector<int> CellRect::cells() const {
 int StepCell(int cell, int columns, int rows) {
     return CellAt(std::clamp(CellColumn(cell) + columns, 0, kGridColumns - 1),
                   std::clamp(CellRow(cell) + rows, 0, kGridRows - 1));
+}
+
+std::vector<int> CellsOnLine(int from, int to) {
+    int column = CellColumn(from);
+    int row = CellRow(from);
+    const int toColumn = CellColumn(to);
+    const int toRow = CellRow(to);
+    const int width = std::abs(toColumn - column);
+    const int height = -std::abs(toRow - row);
+    const int columnStep = column < toColumn ? 1 : -1;
+    const int rowStep = row < toRow ? 1 : -1;
+    int error = width + height;
+    std::vector<int> cells{from};
+    while (column != toColumn || row != toRow) {
+        const int doubled = 2 * error;
+        if (doubled >= height) {
+            error += height;
+            column += columnStep;
+        }
+        if (doubled <= width) {
+            error += width;
+            row += rowStep;
+        }
+        cells.push_back(CellAt(column, row));
+    }
+    return cells;
 }
 
 std::vector<int> FillArea(const std::array<std::uint8_t, kGridCells>& codes, int start) {

@@ -41,5 +41,9 @@ inline int CellAt(int column, int row) {
 // The cell one step from cell in a direction, kept on the grid.
 int StepCell(int cell, int columns, int rows);
 
+// The cells a straight line from one cell to another crosses, both ends included, each touching
+// the one before (Bresenham's line): a pointer moved fast still paints every cell it passed.
+std::vector<int> CellsOnLine(int from, int to);
+
 // The cells 4-connected to start that hold its code, start first.
 std::vector<int> FillArea(const std::array<std::uint8_t, kGridCells>& codes, int start);

@@ -136,6 +136,13 @@ TEST_F(GridToolsTest, TheBrushPaintsAClickADragAndAFilledArea) {
     }
     undo();
     EXPECT_EQ(codes(), beforeDrag) << "the drag was one step";
+    // A fast pointer reports only some cells; the ones between are painted too.
+    drag(16, 19, Qt::ControlModifier, {19});
+    for (const int at : {16, 17, 18, 19}) {
+        EXPECT_EQ(code(at), 6) << at;
+    }
+    undo();
+    EXPECT_EQ(codes(), beforeDrag);
 
     // Row 5 of code 9 with one cell of another code: the fill stops at it.
     key(Qt::Key_Escape);

@@ -23,6 +23,17 @@ TEST(TileAreaTest, StepsStayOnTheGrid) {
     EXPECT_EQ(StepCell(CellAt(3, 2), 1, -1), CellAt(4, 1));
 }
 
+TEST(TileAreaTest, ALineCrossesEveryCellBetweenItsEnds) {
+    EXPECT_EQ(CellsOnLine(CellAt(0, 0), CellAt(3, 0)),
+              (std::vector<int>{CellAt(0, 0), CellAt(1, 0), CellAt(2, 0), CellAt(3, 0)}));
+    EXPECT_EQ(CellsOnLine(CellAt(2, 5), CellAt(2, 3)),
+              (std::vector<int>{CellAt(2, 5), CellAt(2, 4), CellAt(2, 3)}));
+    EXPECT_EQ(CellsOnLine(CellAt(0, 0), CellAt(2, 2)),
+              (std::vector<int>{CellAt(0, 0), CellAt(1, 1), CellAt(2, 2)}));
+    EXPECT_EQ(CellsOnLine(CellAt(7, 0), CellAt(0, 5)).size(), 8U);
+    EXPECT_EQ(CellsOnLine(9, 9), std::vector<int>{9});
+}
+
 // A ring of code 1 around 2 x 2 cells of code 0: a fill inside reaches only those four, one
 // outside everything else of code 0 but not across the ring (no diagonal steps).
 TEST(TileAreaTest, AFillReachesTheFourConnectedCellsOfTheSameCode) {
