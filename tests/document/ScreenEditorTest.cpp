@@ -52,6 +52,8 @@ TEST_F(ScreenEditorTest, AGestureIsOneDescribedStepHeardOnceWithEveryPartItChang
     EXPECT_EQ(editor.history().undoDescription(), "paint cell 4");
 
     ASSERT_TRUE(editor.undo());
+    EXPECT_EQ(editor.history().redoDescription(), "paint cell 4");
+    EXPECT_EQ(editor.history().undoDescription(), "");
     EXPECT_EQ(editor.document().tile(3), 0);
     EXPECT_EQ(editor.document().itemId(), 0);
     EXPECT_EQ(views.heard.back().cause, ChangeCause::Undo);
