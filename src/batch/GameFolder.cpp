@@ -116,21 +116,25 @@ bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
 // it (a cloned hack may hold one), and a pipe or a device would block or never end. Both are
 // refused by their own kind, which lstat tells without opening anything. Empty when the path
 // is a regular file or nothing yet.
-std::string ForeignFileProblem(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (error || status.type() == fs::file_type::not_found ||
-        status.type() == fs::file_type::regular) {
+std::string ForeignTypeProblem(fs::file_type type) {
+    if (type == fs::file_type::none || type == fs::file_type::not_found ||
+        type == fs::file_type::regular) {
         return {};
     }
-    if (status.type() == fs::file_type::symlink) {
+    if (type == fs::file_type::symlink) {
         return "is a symbolic link, which the folder's files never are: it could lead out of "
                "the folder";
     }
-    if (status.type() == fs::file_type::directory) {
+    if (type == fs::file_type::directory) {
         return "is a folder, not a file";
     }
     return "is no regular file (a pipe, a device or a socket), which the folder's files never are";
+}
+
+std::string ForeignFileProblem(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return error ? std::string() : ForeignTypeProblem(status.type());
 }
 
 // Text after a file's last field: a second copy, or the markers a merge left; refused, since the
@@ -209,9 +213,13 @@ private:
         result_.problems.push_back(PathIn(folder_, name) + ": " + what);
     }
 
-    std::optional<std::string> readFile(const std::string& name) {
-        if (const std::string foreign = ForeignFileProblem(PathIn(folder_, name));
-            !foreign.empty()) {
+    // The type a folder listing gave saves asking the file system again.
+    std::optional<std::string> readFile(const std::string& name,
+                                        std::optional<fs::file_type> listed = std::nullopt) {
+        const std::string foreign = listed && *listed != fs::file_type::unknown
+                                        ? ForeignTypeProblem(*listed)
+                                        : ForeignFileProblem(PathIn(folder_, name));
+        if (!foreign.empty()) {
             problem(name, foreign);
             return std::nullopt;
         }
@@ -258,20 +266,22 @@ private:
             problem(kScreensFolder, ForeignFileProblem(screens));
             return;
         }
-        std::vector<std::string> names;
+        std::vector<std::pair<std::string, fs::file_type>> entries;
         for (const fs::directory_entry& entry : fs::directory_iterator(screens, error)) {
-            names.push_back(entry.path().filename().string());
+            std::error_code unknown;
+            entries.emplace_back(entry.path().filename().string(),
+                                 entry.symlink_status(unknown).type());
         }
         if (error) {
             problem(kScreensFolder, error.message());
         }
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
-            readScreenFile(name);
+        std::sort(entries.begin(), entries.end());
+        for (const auto& [name, type] : entries) {
+            readScreenFile(name, type);
         }
     }
 
-    void readScreenFile(const std::string& fileName) {
+    void readScreenFile(const std::string& fileName, fs::file_type listed) {
         // Hidden files (.gitattributes, an editor's swap file) are no screen's.
         if (fileName.front() == '.') {
             return;
@@ -285,7 +295,7 @@ private:
                               std::to_string(region::kScreenCount) + ".tpie)");
             return;
         }
-        const auto bytes = readFile(name);
+        const auto bytes = readFile(name, listed);
         if (!bytes) {
             return;
         }
