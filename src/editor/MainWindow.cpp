@@ -110,6 +110,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // The fields that observe the edit path go with the panel, while the path still stands.
 MainWindow::~MainWindow() {
+    // A brush drag still held closes its step while every view it tells still stands.
+    delete gridTools_;
     delete panel_;
 }
 

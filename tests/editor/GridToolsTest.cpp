@@ -165,6 +165,14 @@ TEST_F(GridToolsTest, TheBrushPaintsAClickADragAndAFilledArea) {
     EXPECT_EQ(codes(), beforeFill);
 }
 
+// The window closed while a Ctrl+drag is held: the drag's step closes with every view standing.
+TEST_F(GridToolsTest, AWindowClosedDuringABrushDragGoesQuietly) {
+    click(QStringLiteral("Pic7"));
+    QTest::mousePress(cell(0), Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(code(0), 6);
+    window_.reset();
+}
+
 TEST_F(GridToolsTest, ARightClickTakesATileAndOneWithoutAPickerLeavesTheBrush) {
     click(QStringLiteral("Image3"));
     click(QStringLiteral("Pic21")); // code 0x14
