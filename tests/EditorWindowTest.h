@@ -6,13 +6,16 @@
 #include "ScriptedDialogs.h"
 #include "StartDirectory.h"
 #include "editor/MainWindow.h"
+#include "ui/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 class EditorWindowTest : public ::testing::Test {
@@ -55,6 +58,27 @@ protected:
         } else {
             QTest::mouseClick(widget, Qt::LeftButton);
         }
+    }
+
+    // Cell 0..47 of the screen grid.
+    PictureBox* cell(int index) const {
+        return control<PictureBox>(QStringLiteral("Image%1").arg(index + 1));
+    }
+    // Where another cell's middle lies, in the coordinates of the cell the button went down on.
+    QPoint over(int from, int to) const {
+        return cell(from)->mapFromGlobal(cell(to)->mapToGlobal(cell(to)->rect().center()));
+    }
+    // A press on one cell, the pointer through others, the release over the last.
+    void drag(int from, int to, Qt::KeyboardModifiers modifiers = {},
+              std::initializer_list<int> crossed = {}) const {
+        QTest::mousePress(cell(from), Qt::LeftButton, modifiers);
+        for (const int through : crossed) {
+            QMouseEvent move(QEvent::MouseMove, over(from, through),
+                             cell(from)->mapToGlobal(over(from, through)), Qt::NoButton,
+                             Qt::LeftButton, modifiers);
+            QApplication::sendEvent(cell(from), &move);
+        }
+        QTest::mouseRelease(cell(from), Qt::LeftButton, modifiers, over(from, to));
     }
 
     // Open ROM with the user picking this file.

@@ -175,14 +175,20 @@ void ScreenEditor::takeFieldText(DocumentText which, std::string text) {
 // The field announces the typing before its new text: the document takes the text first, so
 // that the views told of the closed typing of another field show this one as it now stands.
 void ScreenEditor::typeText(DocumentText which, std::string text) {
+    const bool changed = document_.text(which) != text;
     document_.setText(which, text);
-    if (!IsScreenText(which) || loading_) {
+    if (loading_ || openGestures_ > 0) {
         return;
     }
-    if (typing_ && typing_->which != which) {
-        closeTyping();
+    if (IsScreenText(which)) {
+        if (typing_ && typing_->which != which) {
+            closeTyping();
+        }
+        typing_ = Typing{which, std::move(text)};
     }
-    typing_ = Typing{which, std::move(text)};
+    if (changed) {
+        notify(ChangeCause::Edit, false);
+    }
 }
 
 void ScreenEditor::clampText(DocumentText which, std::string clamped) {

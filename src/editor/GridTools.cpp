@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr int kGridLeft = 8;
-constexpr int kGridTop = 8;
-constexpr int kPitch = 33;
-constexpr int kBoxSize = 32;
 const QString kTilesType = QStringLiteral("application/x-dunmora-tiles");
 const QString kScreenType = QStringLiteral("application/x-dunmora-screen");
 
@@ -63,7 +59,7 @@ GridTools::GridTools(PanelContext& context, TilePanel& tiles, ExchangePanel& exc
     QWidget* panel = context.panel;
     grid_ = new QWidget(panel);
     grid_->setObjectName(QStringLiteral("ScreenGrid"));
-    grid_->setGeometry(kGridLeft, kGridTop, kPitch * kGridColumns, kPitch * kGridRows);
+    grid_->setGeometry(tiles_.cell(1)->geometry().united(tiles_.cell(kGridCells)->geometry()));
     grid_->setAttribute(Qt::WA_TransparentForMouseEvents);
     grid_->setFocusPolicy(Qt::ClickFocus);
     grid_->lower();
@@ -82,17 +78,12 @@ GridTools::GridTools(PanelContext& context, TilePanel& tiles, ExchangePanel& exc
 GridTools::~GridTools() = default;
 
 std::optional<int> GridTools::cellAt(QPoint onPanel) const {
-    const QPoint inGrid = onPanel - QPoint(kGridLeft, kGridTop);
-    if (inGrid.x() < 0 || inGrid.y() < 0) {
-        return std::nullopt;
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        if (tiles_.cell(cell + 1)->geometry().contains(onPanel)) {
+            return cell;
+        }
     }
-    const int column = inGrid.x() / kPitch;
-    const int row = inGrid.y() / kPitch;
-    if (column >= kGridColumns || row >= kGridRows || inGrid.x() % kPitch >= kBoxSize ||
-        inGrid.y() % kPitch >= kBoxSize) {
-        return std::nullopt;
-    }
-    return CellAt(column, row);
+    return std::nullopt;
 }
 
 bool GridTools::eventFilter(QObject* watched, QEvent* event) {

@@ -167,13 +167,10 @@ bool TilePanel::takeBrush(std::uint8_t code) {
 void TilePanel::PicClick(int k) {
     const PictureBox* picked = picker(k);
     const auto code = static_cast<std::uint8_t>(k - 1);
-    if (const std::optional<CellRect> cells = selection(); cells && cells->cellCount() > 1) {
-        paintCells(cells->cells(), code, "paint " + std::to_string(cells->cellCount()) + " cells");
-    } else if (selectedCell_ != 0) {
-        const ScreenEditor::Gesture paint(editor_, "paint cell " + std::to_string(selectedCell_));
-        cell(selectedCell_)->setPicture(picked->picture());
-        editor_.paintCell(selectedCell_ - 1, code);
-        showTableCell(selectedCell_);
+    if (const std::optional<CellRect> cells = selection()) {
+        paintCells(cells->cells(), code,
+                   cells->cellCount() > 1 ? "paint " + std::to_string(cells->cellCount()) + " cells"
+                                          : "paint cell " + std::to_string(selectedCell_));
     }
     brush_ = code;
     green_->move(picked->x() - 1, picked->y() - 1);
@@ -233,7 +230,10 @@ void TilePanel::documentChanged(const DocumentChange& change) {
     if (!change.parts.has(DocumentPart::Tiles)) {
         return;
     }
-    ShowTable();
+    // A load fills the table itself as it reads each code.
+    if (change.cause != ChangeCause::Load) {
+        ShowTable();
+    }
     switch (change.cause) {
     case ChangeCause::Undo:
     case ChangeCause::Redo:

@@ -93,8 +93,9 @@ signals:
 private:
     void showTableCell(int cell);
 
-    // The table follows every change of the tiles; the cells read their pictures only where
-    // nothing drew them: a step undone or redone, a record written over.
+    // The table follows every change of the tiles but a load's, which fills it itself; the cells
+    // read their pictures only where nothing drew them: a step undone or redone, a record
+    // written over.
     void documentChanged(const DocumentChange& change) override;
 
     ScreenEditor& editor_;

@@ -114,6 +114,7 @@ TEST_F(ScreenEditorTest, EveryObserverHearsAChangeThatOneOfThemFailsToShow) {
 // Typing stays open until another edit; its clamp belongs to it, so one undo takes both back.
 TEST_F(ScreenEditorTest, TypingIsOneStepWithItsClampAndClosesBeforeTheNextEdit) {
     editor.typeText(DocumentText::Palette1, "3");
+    EXPECT_TRUE(views.heard.back().parts.has(DocumentPart::Texts)) << "the views follow typing";
     editor.typeText(DocumentText::Palette1, "30");
     editor.typeText(DocumentText::Palette1, "300");
     editor.clampText(DocumentText::Palette1, "255");

@@ -35,25 +35,7 @@ protected:
         setText(QStringLiteral("Edit1"), QString::number(screen));
         click(QStringLiteral("Button1"));
     }
-    PictureBox* cell(int index) const {
-        return control<PictureBox>(QStringLiteral("Image%1").arg(index + 1));
-    }
     std::uint8_t code(int index) const { return window_->document().tile(index); }
-    // Where another cell's middle lies, in the coordinates of the cell the button went down on.
-    QPoint over(int from, int to) const {
-        return cell(from)->mapFromGlobal(cell(to)->mapToGlobal(cell(to)->rect().center()));
-    }
-    void drag(int from, int to, Qt::KeyboardModifiers modifiers = {},
-              std::initializer_list<int> crossed = {}) const {
-        QTest::mousePress(cell(from), Qt::LeftButton, modifiers);
-        for (const int through : crossed) {
-            QMouseEvent move(QEvent::MouseMove, over(from, through),
-                             cell(from)->mapToGlobal(over(from, through)), Qt::NoButton,
-                             Qt::LeftButton, modifiers);
-            QApplication::sendEvent(cell(from), &move);
-        }
-        QTest::mouseRelease(cell(from), Qt::LeftButton, modifiers, over(from, to));
-    }
     void key(int key, Qt::KeyboardModifiers modifiers = {}) const {
         QTest::keyClick(window_->gridTools().grid(), static_cast<Qt::Key>(key), modifiers);
     }

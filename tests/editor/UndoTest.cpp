@@ -53,25 +53,6 @@ protected:
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-    PictureBox* cell(int index) const {
-        return control<PictureBox>(QStringLiteral("Image%1").arg(index + 1));
-    }
-    // A press on one cell, the pointer through others, the release over the last.
-    void dragCells(int from, int to, Qt::KeyboardModifiers modifiers = {},
-                   std::initializer_list<int> crossed = {}) const {
-        const auto over = [this, from](int other) {
-            return cell(from)->mapFromGlobal(
-                cell(other)->mapToGlobal(cell(other)->rect().center()));
-        };
-        QTest::mousePress(cell(from), Qt::LeftButton, modifiers);
-        for (const int through : crossed) {
-            QMouseEvent move(QEvent::MouseMove, over(through),
-                             cell(from)->mapToGlobal(over(through)), Qt::NoButton, Qt::LeftButton,
-                             modifiers);
-            QApplication::sendEvent(cell(from), &move);
-        }
-        QTest::mouseRelease(cell(from), Qt::LeftButton, modifiers, over(to));
-    }
     void gridKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const {
         QTest::keyClick(window_->gridTools().grid(), key, modifiers);
     }
@@ -192,7 +173,7 @@ TEST_F(UndoTest, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
         {"a step button while the typing is open", [this] { click("Button14"); }},
         {"paint a dragged selection",
          [this] {
-             dragCells(1, 10);
+             drag(1, 10);
              click("Pic12");
          }},
         {"paste tiles",
@@ -204,7 +185,7 @@ TEST_F(UndoTest, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
         {"Delete", [this] { gridKey(Qt::Key_Delete); }},
         {"Ctrl+drag with the brush",
          [this] {
-             dragCells(24, 26, Qt::ControlModifier, {25, 26});
+             drag(24, 26, Qt::ControlModifier, {25, 26});
          }},
         {"fill with the brush",
          [this] {
