@@ -9,6 +9,7 @@
 #include "formats/Utf8Text.h"
 #include "rom/EditorError.h"
 #include "rom/GameText.h"
+#include "rom/OpenFolder.h"
 #include "rom/QuotedText.h"
 #include "rom/RomImage.h"
 #include "rom/ScreenRecord.h"
@@ -115,10 +116,10 @@ bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
 // A file of the folder is the folder's own: a symbolic link could lead a write or a read out of
 // it (a cloned hack may hold one), and a pipe or a device would block or never end. Both are
 // refused by their own kind, which lstat tells without opening anything. Empty when the path
-// is a regular file or nothing yet.
+// is a regular file, nothing yet, or of a kind not told (a read refuses all but a regular file).
 std::string ForeignTypeProblem(fs::file_type type) {
     if (type == fs::file_type::none || type == fs::file_type::not_found ||
-        type == fs::file_type::regular) {
+        type == fs::file_type::regular || type == fs::file_type::unknown) {
         return {};
     }
     if (type == fs::file_type::symlink) {
@@ -142,15 +143,15 @@ std::string ForeignFileProblem(const fs::path& path) {
 std::string LinesAfterProblem(std::string_view bytes, int fieldLines) {
     TextLineReader reader(bytes);
     for (int line = 1; line <= fieldLines && !reader.AtEnd(); ++line) {
-        reader.ReadLine();
+        reader.SkipLine();
     }
     for (int line = fieldLines + 1; !reader.AtEnd(); ++line) {
-        const std::string text = reader.ReadLine();
+        const std::string_view text = reader.ReadLineView();
         if (text.empty()) {
             continue;
         }
-        const bool marker = text.rfind("<<<<<<<", 0) == 0 || text.rfind("=======", 0) == 0 ||
-                            text.rfind(">>>>>>>", 0) == 0 || text.rfind("|||||||", 0) == 0;
+        const bool marker = text.starts_with("<<<<<<<") || text.starts_with("=======") ||
+                            text.starts_with(">>>>>>>") || text.starts_with("|||||||");
         return "line " + std::to_string(line) +
                (marker ? " is a merge conflict marker, after the last field (line " +
                              std::to_string(fieldLines) + "): resolve the conflict first"
@@ -213,18 +214,16 @@ private:
         result_.problems.push_back(PathIn(folder_, name) + ": " + what);
     }
 
-    // The type a folder listing gave saves asking the file system again.
-    std::optional<std::string> readFile(const std::string& name,
-                                        std::optional<fs::file_type> listed = std::nullopt) {
-        const std::string foreign = listed && *listed != fs::file_type::unknown
-                                        ? ForeignTypeProblem(*listed)
-                                        : ForeignFileProblem(PathIn(folder_, name));
+    // The file's bytes; nothing once its problem is added.
+    template <typename Read>
+    std::optional<std::string> readFile(const std::string& name, const std::string& foreign,
+                                        Read read) {
         if (!foreign.empty()) {
             problem(name, foreign);
             return std::nullopt;
         }
         try {
-            std::string bytes = ReadExchangeFile(PathIn(folder_, name));
+            std::string bytes = read();
             if (const std::string utf16 = Utf16Problem(bytes); !utf16.empty()) {
                 problem(name, utf16);
                 return std::nullopt;
@@ -237,7 +236,9 @@ private:
     }
 
     void readSettings() {
-        const auto bytes = readFile(kSettingsFileName);
+        const std::string path = PathIn(folder_, kSettingsFileName);
+        const auto bytes = readFile(kSettingsFileName, ForeignFileProblem(path),
+                                    [&] { return ReadExchangeFile(path); });
         if (!bytes) {
             return;
         }
@@ -266,36 +267,33 @@ private:
             problem(kScreensFolder, ForeignFileProblem(screens));
             return;
         }
-        std::vector<std::pair<std::string, fs::file_type>> entries;
-        for (const fs::directory_entry& entry : fs::directory_iterator(screens, error)) {
-            std::error_code unknown;
-            entries.emplace_back(entry.path().filename().string(),
-                                 entry.symlink_status(unknown).type());
-        }
-        if (error) {
-            problem(kScreensFolder, error.message());
-        }
-        std::sort(entries.begin(), entries.end());
-        for (const auto& [name, type] : entries) {
-            readScreenFile(name, type);
+        try {
+            const OpenFolder folder(screens.string());
+            for (const OpenFolder::Entry& entry : folder.entries()) {
+                readScreenFile(folder, entry);
+            }
+        } catch (const EditorError& failure) {
+            problem(kScreensFolder, failure.what());
         }
     }
 
-    void readScreenFile(const std::string& fileName, fs::file_type listed) {
+    void readScreenFile(const OpenFolder& screens, const OpenFolder::Entry& entry) {
+        const std::string& fileName = entry.name;
         // Hidden files (.gitattributes, an editor's swap file) are no screen's.
         if (fileName.front() == '.') {
             return;
         }
         const std::string name = std::string(kScreensFolder) + "/" + fileName;
-        const fs::path path(fileName);
-        const std::string extension = path.extension().string();
-        const auto screen = ScreenOfFileName(path.stem().string());
+        const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());
+        const std::string extension = fileName.substr(dot);
+        const auto screen = ScreenOfFileName(fileName.substr(0, dot));
         if (!screen || (extension != kMapExtension && extension != kTpieExtension)) {
             problem(name, "no file of the folder's screens (screens/001.map to screens/" +
                               std::to_string(region::kScreenCount) + ".tpie)");
             return;
         }
-        const auto bytes = readFile(name, listed);
+        const auto bytes = readFile(name, ForeignTypeProblem(entry.type),
+                                    [&] { return ReadExchangeFileIn(screens.fd(), fileName); });
         if (!bytes) {
             return;
         }
@@ -323,8 +321,9 @@ private:
                     problem(name, cut);
                     return;
                 }
-                const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, *bytes);
-                if (const std::string message = MessageProblem(ReadTpieFile(*bytes)[kTpieMessage]);
+                const TpieLines lines = ReadTpieFile(*bytes);
+                const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, lines);
+                if (const std::string message = MessageProblem(lines[kTpieMessage]);
                     !message.empty()) {
                     problem(name, message);
                     return;

@@ -14,6 +14,10 @@ std::string ReadExchangeFile(const std::string& path) {
     return ReadRegularFile(path, kMaxExchangeFileSize, kTooLarge);
 }
 
+std::string ReadExchangeFileIn(int folderFd, const std::string& name) {
+    return ReadRegularFileIn(folderFd, name, kMaxExchangeFileSize, kTooLarge);
+}
+
 std::string ReadExchangeStream(const std::string& path) {
     return ReadWholeFile(path, kMaxExchangeFileSize, kTooLarge);
 }

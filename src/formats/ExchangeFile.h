@@ -14,6 +14,9 @@ inline constexpr std::size_t kMaxExchangeFileSize = 16 * 1024 * 1024;
 // The whole file; EditorError for a file that cannot be opened or read, one that is not a
 // regular file (without waiting for a FIFO's writer), or one larger than kMaxExchangeFileSize.
 std::string ReadExchangeFile(const std::string& path);
+// As ReadExchangeFile, for a file named within a folder held open (see OpenFolder); a symbolic
+// link is refused, never followed.
+std::string ReadExchangeFileIn(int folderFd, const std::string& name);
 // As ReadExchangeFile for a command run from a shell: a pipe or a device is read too, waiting for
 // its writer as any command reading from a pipe does.
 std::string ReadExchangeStream(const std::string& path);

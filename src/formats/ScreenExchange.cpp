@@ -1,7 +1,6 @@
 #include "formats/ScreenExchange.h"
 
 #include "formats/MapFile.h"
-#include "formats/MapTable.h"
 #include "formats/TextLines.h"
 #include "formats/Utf8Text.h"
 #include "rom/DecimalText.h"
@@ -12,6 +11,7 @@
 #include "rules/PlaceRule.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -31,39 +31,66 @@ std::optional<std::uint8_t> ByteOfHexText(const std::string& text) {
     return static_cast<std::uint8_t>(value);
 }
 
+// The cells a record's tiles can take: row 0 of the first columns. A whole table of strings would
+// cost an import of a folder more than reading its files.
+class FirstRowOfMap : public MapFileReceiver {
+public:
+    void SetColumnCount(std::int32_t count) override { columns = count; }
+    void SetRowCount(std::int32_t count) override { rows = count; }
+    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
+        if (row == 0 && column < ScreenRecord::kTileCount) {
+            cells[static_cast<std::size_t>(column)] = std::move(text);
+        }
+    }
+
+    std::int32_t columns = ScreenRecord::kTileCount;
+    std::int32_t rows = 1;
+    // Empty for a cell the file does not reach.
+    std::array<std::string, ScreenRecord::kTileCount> cells;
+};
+
 std::string PositionText(std::uint8_t position) {
     return std::to_string(position == kUnsetPosition ? 0 : position);
 }
 
+// A field as a refusal names it; the text is made only for a refusal, since a folder's import
+// converts hundreds of fields that pass.
+class FieldName {
+public:
+    FieldName(const char* what) : what_(what) {}
+    FieldName(const char* what, std::size_t enemy) : what_(what), enemy_(enemy) {}
+
+    std::string text() const {
+        return enemy_ ? "enemy " + std::to_string(*enemy_ + 1) + " " + what_ : std::string(what_);
+    }
+
+private:
+    const char* what_;
+    std::optional<std::size_t> enemy_;
+};
+
 // A script that writes 999 means something other than 231: a value outside its byte is refused
 // with its line rather than cut to the low 8 bits, as the window's save would.
-std::uint8_t DecimalByteOfLine(const TpieLines& lines, TpieLine line, const std::string& field) {
+std::uint8_t DecimalByteOfLine(const TpieLines& lines, TpieLine line, const FieldName& field) {
     const std::string& text = lines[line];
-    std::int32_t value = -1;
-    try {
-        value = DecimalTextToInt(text);
-    } catch (const EditorError&) {
-    }
+    const std::int32_t value = TryDecimalTextToInt(text).value_or(-1);
     if (value < 0 || value > 0xFF) {
-        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds " +
-                          QuotedText(text) + ", which is no byte (decimal 0..255)");
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field.text() +
+                          ") holds " + QuotedText(text) + ", which is no byte (decimal 0..255)");
     }
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t HexByteOfLine(const TpieLines& lines, TpieLine line, const std::string& field,
-                           const std::string& what) {
+std::uint8_t HexByteOfLine(const TpieLines& lines, TpieLine line, const FieldName& field,
+                           const char* what) {
     const std::string& text = lines[line];
     const auto value = ByteOfHexText(text);
     if (!value) {
-        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field + ") holds " +
-                          QuotedText(text) + ", which is no " + what + " (hex text of 0..FF)");
+        throw EditorError("TPIE line " + std::to_string(line + 1) + " (" + field.text() +
+                          ") holds " + QuotedText(text) + ", which is no " + what +
+                          " (hex text of 0..FF)");
     }
     return *value;
-}
-
-std::string EnemyField(std::size_t enemy, const char* what) {
-    return "enemy " + std::to_string(enemy + 1) + " " + what;
 }
 
 } // namespace
@@ -89,12 +116,13 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
                               ") is no whole number");
         }
     }
-    const MapTable table = ReadMapTable(fileBytes);
+    FirstRowOfMap table;
+    ReadMapFile(fileBytes, table);
     const auto lines = static_cast<std::int64_t>(CountLines(fileBytes));
     ScreenRecord record = current;
     for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
          ++column) {
-        const std::string text = table.cell(column, 0);
+        const std::string& text = table.cells[static_cast<std::size_t>(column)];
         const auto code = ByteOfHexText(text);
         // Two count lines come first, then each column's rows.
         const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
@@ -144,23 +172,25 @@ std::string ExportStoredScreenTpie(const ScreenRecord& record) {
 }
 
 ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view fileBytes) {
-    const TpieLines lines = ReadTpieFile(fileBytes);
+    return ImportScreenTpie(current, ReadTpieFile(fileBytes));
+}
+
+ScreenRecord ImportScreenTpie(const ScreenRecord& current, const TpieLines& lines) {
     ScreenRecord record = current;
     for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
         record.enemyId[enemy] = HexByteOfLine(lines, static_cast<TpieLine>(kTpieEnemy1Id + enemy),
-                                              EnemyField(enemy, "id"), "enemy id");
+                                              {"id", enemy}, "enemy id");
     }
-    record.palette1 = DecimalByteOfLine(lines, kTpiePalette1, "palette 1");
-    record.palette2 = DecimalByteOfLine(lines, kTpiePalette2, "palette 2");
-    record.itemPos = DecimalByteOfLine(lines, kTpieItemPosition, "item position");
+    record.palette1 = DecimalByteOfLine(lines, kTpiePalette1, {"palette 1"});
+    record.palette2 = DecimalByteOfLine(lines, kTpiePalette2, {"palette 2"});
+    record.itemPos = DecimalByteOfLine(lines, kTpieItemPosition, {"item position"});
     for (std::size_t enemy = 0; enemy < ScreenRecord::kEnemyCount; ++enemy) {
-        record.enemyPos[enemy] =
-            DecimalByteOfLine(lines, static_cast<TpieLine>(kTpieEnemy1Position + enemy),
-                              EnemyField(enemy, "position"));
+        record.enemyPos[enemy] = DecimalByteOfLine(
+            lines, static_cast<TpieLine>(kTpieEnemy1Position + enemy), {"position", enemy});
     }
     // A file of 12 lines leaves the item id empty, which the window's save writes as 0.
     record.itemId =
-        lines[kTpieItemId].empty() ? 0 : HexByteOfLine(lines, kTpieItemId, "item id", "item id");
+        lines[kTpieItemId].empty() ? 0 : HexByteOfLine(lines, kTpieItemId, {"item id"}, "item id");
     std::u32string message = DecodeExchangeText(lines[kTpieMessage]);
     if (message.size() < ScreenRecord::kMessageLength) {
         message.resize(ScreenRecord::kMessageLength, U' ');

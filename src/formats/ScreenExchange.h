@@ -30,3 +30,5 @@ std::string ExportStoredScreenTpie(const ScreenRecord& record);
 // and the range for any position or palette that is not decimal 0..255 and any id that is not
 // hex 0..FF, so a script's mistake is never stored as another byte.
 ScreenRecord ImportScreenTpie(const ScreenRecord& current, std::string_view fileBytes);
+// As above, from the file's lines already read.
+ScreenRecord ImportScreenTpie(const ScreenRecord& current, const TpieLines& lines);

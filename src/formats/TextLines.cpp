@@ -2,7 +2,6 @@
 
 #include "rom/EditorError.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -24,8 +23,12 @@ TextLineReader::TextLineReader(std::string_view bytes) : bytes_(bytes) {
 }
 
 std::string TextLineReader::ReadLine() {
+    return std::string(ReadLineView());
+}
+
+std::string_view TextLineReader::ReadLineView() {
     const std::size_t end = lineEnd();
-    std::string line(bytes_.substr(position_, end - position_));
+    const std::string_view line = bytes_.substr(position_, end - position_);
     passLineEnd(end);
     return line;
 }
@@ -67,7 +70,12 @@ std::size_t TextLineReader::line() const {
 }
 
 std::size_t TextLineReader::lineEnd() const {
-    return std::min(bytes_.find_first_of(kLineEnds, position_), bytes_.size());
+    // A plain scan: find_first_of searches the two line ends afresh for every character.
+    std::size_t end = position_;
+    while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n') {
+        ++end;
+    }
+    return end;
 }
 
 void TextLineReader::passLineEnd(std::size_t end) {

@@ -18,6 +18,8 @@ public:
 
     // All characters up to the line end, which is consumed; an empty text at the end of the file.
     std::string ReadLine();
+    // As ReadLine, as a view into the bytes the reader was given.
+    std::string_view ReadLineView();
     // As ReadLine, without the characters.
     void SkipLine() { skipRestOfLine(); }
     // Skips blanks and line ends, reads a decimal integer and drops the rest of its line. The end

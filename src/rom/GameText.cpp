@@ -30,19 +30,23 @@ std::uint8_t CodeOf(char32_t ch) {
     return kSpaceCode;
 }
 
+char32_t CharacterOf(std::uint8_t code) {
+    if (code == kSpaceCode) {
+        return U' ';
+    }
+    if (IsTableCode(code)) {
+        return kCharacters[code - kFirstCode];
+    }
+    return static_cast<char32_t>(kUnknownCodeBase + code);
+}
+
 } // namespace
 
 std::u32string DecodeGameText(const std::vector<std::uint8_t>& codes) {
     std::u32string text;
     text.reserve(codes.size());
     for (const std::uint8_t code : codes) {
-        if (code == kSpaceCode) {
-            text += U' ';
-        } else if (IsTableCode(code)) {
-            text += kCharacters[code - kFirstCode];
-        } else {
-            text += static_cast<char32_t>(kUnknownCodeBase + code);
-        }
+        text += CharacterOf(code);
     }
     return text;
 }
@@ -62,5 +66,5 @@ std::u32string GameCharacterList() {
 bool GameCanShow(char32_t character) {
     const char32_t capital =
         character >= U'a' && character <= U'z' ? character - U'a' + U'A' : character;
-    return DecodeGameText(EncodeGameText(std::u32string(1, character), 1)).front() == capital;
+    return CharacterOf(CodeOf(character)) == capital;
 }

@@ -20,8 +20,10 @@ std::string IntToHexText(std::int32_t value) {
 }
 
 int HexDigitValue(char ch) {
-    const auto index = kDigits.find(ch);
-    return index == std::string_view::npos ? 0 : static_cast<int>(index);
+    if (ch >= '0' && ch <= '9') {
+        return ch - '0';
+    }
+    return ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : 0;
 }
 
 std::int32_t HexTextToInt(const std::string& text) {

@@ -158,9 +158,9 @@ void WriteAll(int fd, std::string_view bytes) {
 // A file opened for reading only, with what fstat tells of it; closed on every path out.
 class OpenFile {
 public:
-    OpenFile(const std::string& path, int extraFlags) {
+    OpenFile(int folderFd, const std::string& path, int extraFlags) {
         RequireValidName(path);
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
+        fd_ = ::openat(folderFd, path.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
         if (fd_ < 0) {
             Fail(errno);
         }
@@ -202,21 +202,12 @@ std::string ReadAll(int fd, std::size_t maxSize, const char* tooLargeMessage) {
     }
 }
 
-} // namespace
-
-std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
-                          const char* tooLargeMessage) {
-    const OpenFile file(path, 0);
-    if (S_ISDIR(file.status().st_mode)) {
-        Fail(EISDIR);
-    }
-    return ReadAll(file.fd(), maxSize, tooLargeMessage);
-}
-
-std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
-                            const char* tooLargeMessage) {
+// A file a user names to import: opening never waits (a FIFO without a writer would hold the
+// caller for good), and anything but a regular file is refused before a byte is read.
+std::string ReadRegular(int folderFd, const std::string& path, int extraFlags, std::size_t maxSize,
+                        const char* tooLargeMessage) {
     // Without O_NOCTTY a terminal named here could become the program's controlling terminal.
-    const OpenFile file(path, O_NONBLOCK | O_NOCTTY);
+    const OpenFile file(folderFd, path, O_NONBLOCK | O_NOCTTY | extraFlags);
     if (!S_ISREG(file.status().st_mode)) {
         throw EditorError("Not a regular file: a folder, a device or a pipe cannot be read");
     }
@@ -226,6 +217,27 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
         Fail(errno);
     }
     return ReadAll(file.fd(), maxSize, tooLargeMessage);
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
+                          const char* tooLargeMessage) {
+    const OpenFile file(AT_FDCWD, path, 0);
+    if (S_ISDIR(file.status().st_mode)) {
+        Fail(EISDIR);
+    }
+    return ReadAll(file.fd(), maxSize, tooLargeMessage);
+}
+
+std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
+                            const char* tooLargeMessage) {
+    return ReadRegular(AT_FDCWD, path, 0, maxSize, tooLargeMessage);
+}
+
+std::string ReadRegularFileIn(int folderFd, const std::string& name, std::size_t maxSize,
+                              const char* tooLargeMessage) {
+    return ReadRegular(folderFd, name, O_NOFOLLOW, maxSize, tooLargeMessage);
 }
 
 std::string ReadWholeDescriptor(int fd, std::size_t maxSize, const char* tooLargeMessage) {

@@ -26,6 +26,12 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxSize,
 std::string ReadRegularFile(const std::string& path, std::size_t maxSize,
                             const char* tooLargeMessage);
 
+// As ReadRegularFile, for a name within the folder open as folderFd, which spares the system
+// looking the folder up again for each of its files. A symbolic link is refused, never followed
+// (the system's ELOOP). AT_FDCWD reads a path as ReadRegularFile does, following links.
+std::string ReadRegularFileIn(int folderFd, const std::string& name, std::size_t maxSize,
+                              const char* tooLargeMessage);
+
 // As ReadWholeFile, from an open descriptor (standard input, an image opened for editing), from
 // where it stands to its end.
 std::string ReadWholeDescriptor(int fd, std::size_t maxSize, const char* tooLargeMessage);
