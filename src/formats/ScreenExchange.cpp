@@ -18,14 +18,19 @@
 namespace {
 
 // Either case and leading zeros, as the save converts them; what is no byte names no picture.
-std::optional<std::uint8_t> ByteOfHexText(const std::string& text) {
-    if (text.empty() || text.size() > 8 || !std::all_of(text.begin(), text.end(), [](char ch) {
-            return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
-        })) {
+std::optional<std::uint8_t> ByteOfHexText(std::string_view text) {
+    if (text.empty() || text.size() > 8) {
         return std::nullopt;
     }
-    const std::int32_t value = HexTextToInt(text);
-    if (value < 0 || value > 0xFF) {
+    std::uint32_t value = 0;
+    for (const char ch : text) {
+        const char upper = ch >= 'a' && ch <= 'f' ? static_cast<char>(ch - 'a' + 'A') : ch;
+        if (!((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F'))) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(upper));
+    }
+    if (value > 0xFF) {
         return std::nullopt;
     }
     return static_cast<std::uint8_t>(value);

@@ -80,11 +80,12 @@ std::size_t TextLineReader::lineEnd() const {
 
 void TextLineReader::passLineEnd(std::size_t end) {
     position_ = end;
-    if (bytes_.substr(position_, kLineEnds.size()) == kLineEnds) {
-        position_ += kLineEnds.size();
-    } else if (position_ < bytes_.size()) {
-        ++position_;
+    if (position_ >= bytes_.size()) {
+        return;
     }
+    const bool crLf =
+        bytes_[position_] == '\r' && position_ + 1 < bytes_.size() && bytes_[position_ + 1] == '\n';
+    position_ += crLf ? 2 : 1;
 }
 
 void TextLineReader::skipRestOfLine() {

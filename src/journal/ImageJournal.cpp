@@ -40,18 +40,28 @@ bool Number(std::string_view text, std::int64_t& value) {
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
+int HexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') {
+        return ch - '0';
+    }
+    if (ch >= 'a' && ch <= 'f') {
+        return ch - 'a' + 10;
+    }
+    return ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+}
+
 bool HexBytes(std::string_view hex, std::string& bytes) {
     if (hex.size() % 2 != 0) {
         return false;
     }
-    bytes.clear();
+    bytes.resize(hex.size() / 2);
     for (std::size_t at = 0; at < hex.size(); at += 2) {
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
-        if (error != std::errc() || end != hex.data() + at + 2) {
+        const int high = HexDigit(hex[at]);
+        const int low = HexDigit(hex[at + 1]);
+        if (high < 0 || low < 0) {
             return false;
         }
-        bytes += static_cast<char>(value);
+        bytes[at / 2] = static_cast<char>(high * 16 + low);
     }
     return true;
 }
@@ -250,7 +260,10 @@ std::string ReadAt(int fd, std::int64_t offset, std::size_t count) {
 // doubt (no header in its first chunk, no whole last entry in the tail, damage) reads the whole
 // file for the full parse, which names the damage.
 ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImagePath) {
-    constexpr std::int64_t kChunk = 256 * 1024;
+    // The header line holds the longest path the system takes, escaped; the first tail read
+    // holds an entry of a few hundred screens, and each further read four times as much.
+    constexpr std::int64_t kHeadChunk = 16 * 1024;
+    constexpr std::int64_t kTailChunk = 64 * 1024;
     const auto whole = [&] {
         if (::lseek(fd, 0, SEEK_SET) != 0) {
             throw EditorError(FileErrorText(errno));
@@ -258,10 +271,10 @@ ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImag
         return ParseTailFor(ReadWholeDescriptor(fd, kLargestJournal, "it is larger than 256 MiB"),
                             realImagePath);
     };
-    if (size <= 2 * kChunk) {
+    if (size <= kHeadChunk + kTailChunk) {
         return whole();
     }
-    const std::string head = ReadAt(fd, 0, static_cast<std::size_t>(kChunk));
+    const std::string head = ReadAt(fd, 0, static_cast<std::size_t>(kHeadChunk));
     const std::size_t header = head.find('\n');
     std::string imagePath;
     if (header == std::string::npos ||
@@ -274,7 +287,7 @@ ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImag
     if (imagePath != realImagePath) {
         throw EditorError("it belongs to another image, " + imagePath);
     }
-    for (std::int64_t span = kChunk; span < size; span *= 4) {
+    for (std::int64_t span = kTailChunk; span < size; span *= 4) {
         const std::int64_t start = size - span;
         const std::string tail = ReadAt(fd, start, static_cast<std::size_t>(span));
         const std::size_t last = tail.rfind("\nentry ");

@@ -12,15 +12,14 @@ namespace {
 
 constexpr char kDigits[] = "0123456789abcdef";
 
-std::string HexBytes(std::string_view bytes) {
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
+void AppendHex(std::string& text, std::string_view bytes) {
+    std::size_t at = text.size();
+    text.resize(at + bytes.size() * 2);
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        hex += kDigits[value >> 4];
-        hex += kDigits[value & 0x0F];
+        text[at++] = kDigits[value >> 4];
+        text[at++] = kDigits[value & 0x0F];
     }
-    return hex;
 }
 
 int HexValue(char ch) {
@@ -60,16 +59,17 @@ std::int64_t JournalEntry::bytesChanged() const {
 
 std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view after,
                                     const std::vector<std::int32_t>& writeOrder) {
-    constexpr std::size_t kNeverWritten = std::numeric_limits<std::size_t>::max();
-    std::vector<std::size_t> firstWrite(before.size(), kNeverWritten);
+    // Indexes of writeOrder, which names each offset of an image of at most 16 MiB once.
+    constexpr std::uint32_t kNeverWritten = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> firstWrite(before.size(), kNeverWritten);
     for (std::size_t index = 0; index < writeOrder.size(); ++index) {
         const auto offset = static_cast<std::size_t>(writeOrder[index]);
         if (offset < firstWrite.size() && firstWrite[offset] == kNeverWritten) {
-            firstWrite[offset] = index;
+            firstWrite[offset] = static_cast<std::uint32_t>(index);
         }
     }
     struct Found {
-        std::size_t order;
+        std::uint32_t order;
         ChangedRun run;
     };
     std::vector<Found> found;
@@ -78,13 +78,16 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
             ++at;
             continue;
         }
-        Found run{kNeverWritten, {static_cast<std::int64_t>(at), {}, {}}};
+        const std::size_t start = at;
+        std::uint32_t order = kNeverWritten;
         for (; at < before.size() && before[at] != after[at]; ++at) {
-            run.order = std::min(run.order, firstWrite[at]);
-            run.run.before += before[at];
-            run.run.after += after[at];
+            order = std::min(order, firstWrite[at]);
         }
-        found.push_back(std::move(run));
+        const std::size_t length = at - start;
+        found.push_back(
+            {order,
+             {static_cast<std::int64_t>(start), std::string(before.substr(start, length)),
+              std::string(after.substr(start, length))}});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.order < b.order; });
@@ -142,9 +145,19 @@ std::string SealedEntryText(const JournalEntry& entry) {
     std::string text = "entry " + std::to_string(entry.id) + ' ' + std::to_string(entry.time) +
                        ' ' + EscapedField(entry.label.program) + ' ' +
                        EscapedField(entry.label.description) + '\n';
+    std::size_t runsSize = 0;
     for (const ChangedRun& run : entry.runs) {
-        text += "run " + std::to_string(run.offset) + ' ' + HexBytes(run.before) + ' ' +
-                HexBytes(run.after) + '\n';
+        runsSize += 32 + 4 * run.before.size();
+    }
+    text.reserve(text.size() + runsSize + 32);
+    for (const ChangedRun& run : entry.runs) {
+        text += "run ";
+        text += std::to_string(run.offset);
+        text += ' ';
+        AppendHex(text, run.before);
+        text += ' ';
+        AppendHex(text, run.after);
+        text += '\n';
     }
     const std::uint32_t crc =
         Crc32(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

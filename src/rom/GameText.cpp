@@ -1,5 +1,6 @@
 #include "rom/GameText.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -13,16 +14,30 @@ bool IsTableCode(std::uint8_t code) {
     return code >= kFirstCode && code < kFirstCode + kCharacters.size();
 }
 
+constexpr std::uint8_t kNoCode = 0xFF;
+
+// The code of every character below 0x80, lower case as upper, kNoCode where the game has none:
+// a folder's import encodes thousands of characters, each a search of the table otherwise.
+constexpr std::array<std::uint8_t, 0x80> MakeAsciiCodes() {
+    std::array<std::uint8_t, 0x80> codes{};
+    codes.fill(kNoCode);
+    codes[U' '] = kSpaceCode;
+    for (std::size_t index = 0; index < kCharacters.size(); ++index) {
+        const char32_t ch = kCharacters[index];
+        const auto code = static_cast<std::uint8_t>(kFirstCode + index);
+        codes[ch] = code;
+        if (ch >= U'A' && ch <= U'Z') {
+            codes[ch - U'A' + U'a'] = code;
+        }
+    }
+    return codes;
+}
+
+constexpr auto kAsciiCodes = MakeAsciiCodes();
+
 std::uint8_t CodeOf(char32_t ch) {
-    if (ch == U' ') {
-        return kSpaceCode;
-    }
-    if (ch >= U'a' && ch <= U'z') {
-        ch = ch - U'a' + U'A';
-    }
-    const auto index = kCharacters.find(ch);
-    if (index != std::u32string_view::npos) {
-        return static_cast<std::uint8_t>(kFirstCode + index);
+    if (ch < kAsciiCodes.size() && kAsciiCodes[ch] != kNoCode) {
+        return kAsciiCodes[ch];
     }
     if (ch >= kUnknownCodeBase && ch <= kUnknownCodeBase + 0xFF) {
         return static_cast<std::uint8_t>(ch - kUnknownCodeBase);
