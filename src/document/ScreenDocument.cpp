@@ -45,9 +45,7 @@ ScreenView::ScreenView() {
 }
 
 ScreenDocument::ScreenDocument() {
-    for (std::string& text : texts_) {
-        text = "0";
-    }
+    texts_.fill("0");
     texts_[Index(DocumentText::ScreenNumber)] = "55";
     texts_[Index(DocumentText::StartScreen)] = "55";
     texts_[Index(DocumentText::Message)].clear();

@@ -127,9 +127,9 @@ int RunGitSetup(const QStringList& arguments) {
         Git(folder, {QStringLiteral("config"), QStringLiteral("--local"), key, value});
     }
 
-    const std::string attribute = "/" + LocalPath(prefix) +
-                                  "settings.txt merge=" + kDriver.toStdString() +
-                                  " diff=" + kDriver.toStdString();
+    const std::string driver = kDriver.toStdString();
+    const std::string attribute = std::string(1, '/').append(LocalPath(prefix)) +
+                                  "settings.txt merge=" + driver + " diff=" + driver;
     std::string attributes;
     if (QFileInfo::exists(attributesPath)) {
         attributes = ReadImportFile(attributesPath);
