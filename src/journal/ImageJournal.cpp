@@ -8,6 +8,7 @@
 #include "rom/WholeFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -40,15 +41,21 @@ bool Number(std::string_view text, std::int64_t& value) {
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
+constexpr std::uint8_t kNoDigit = 0xFF;
+
+// The value of every hex digit, either case, by its byte: a write reads the journal's last entry,
+// tens of thousands of digits for a whole import.
+constexpr std::array<std::uint8_t, 256> MakeHexDigits() {
+    std::array<std::uint8_t, 256> digits{};
+    digits.fill(kNoDigit);
+    for (std::uint8_t value = 0; value < 16; ++value) {
+        digits["0123456789abcdef"[value]] = value;
+        digits["0123456789ABCDEF"[value]] = value;
     }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    return ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+    return digits;
 }
+
+constexpr auto kHexDigits = MakeHexDigits();
 
 bool HexBytes(std::string_view hex, std::string& bytes) {
     if (hex.size() % 2 != 0) {
@@ -56,12 +63,12 @@ bool HexBytes(std::string_view hex, std::string& bytes) {
     }
     bytes.resize(hex.size() / 2);
     for (std::size_t at = 0; at < hex.size(); at += 2) {
-        const int high = HexDigit(hex[at]);
-        const int low = HexDigit(hex[at + 1]);
-        if (high < 0 || low < 0) {
+        const std::uint8_t high = kHexDigits[static_cast<unsigned char>(hex[at])];
+        const std::uint8_t low = kHexDigits[static_cast<unsigned char>(hex[at + 1])];
+        if (high == kNoDigit || low == kNoDigit) {
             return false;
         }
-        bytes[at / 2] = static_cast<char>(high * 16 + low);
+        bytes[at / 2] = static_cast<char>(high << 4 | low);
     }
     return true;
 }

@@ -59,21 +59,30 @@ std::int64_t JournalEntry::bytesChanged() const {
 
 std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view after,
                                     const std::vector<std::int32_t>& writeOrder) {
-    // Indexes of writeOrder, which names each offset of an image of at most 16 MiB once.
+    // Half the memory of a full-sized index, for an order that only tells runs apart: the first
+    // write of a run past the four billionth of one edit ranks with the rest of those.
     constexpr std::uint32_t kNeverWritten = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> firstWrite(before.size(), kNeverWritten);
     for (std::size_t index = 0; index < writeOrder.size(); ++index) {
         const auto offset = static_cast<std::size_t>(writeOrder[index]);
         if (offset < firstWrite.size() && firstWrite[offset] == kNeverWritten) {
-            firstWrite[offset] = static_cast<std::uint32_t>(index);
+            firstWrite[offset] =
+                static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
         }
     }
     struct Found {
         std::uint32_t order;
         ChangedRun run;
     };
+    // Equal bytes are passed a block at a time: an image is tens of kilobytes, most of them
+    // unchanged by a write.
+    constexpr std::size_t kBlock = 64;
     std::vector<Found> found;
     for (std::size_t at = 0; at < before.size();) {
+        if (before.substr(at, kBlock) == after.substr(at, kBlock)) {
+            at += kBlock;
+            continue;
+        }
         if (before[at] == after[at]) {
             ++at;
             continue;

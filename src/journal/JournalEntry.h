@@ -43,8 +43,8 @@ struct JournalEntry {
 inline constexpr std::string_view kJournalHeader = "dunmora-journal 1 ";
 
 // Runs of consecutive offsets where before and after differ, ordered by the first write of each
-// run in writeOrder (offsets in the order an edit first wrote them; offsets it never wrote come
-// last, in ascending order). The two images have the same size.
+// run in writeOrder (offsets in the order an edit wrote them, each counting from its first write;
+// offsets it never wrote come last, in ascending order). The two images have the same size.
 std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view after,
                                     const std::vector<std::int32_t>& writeOrder = {});
 

@@ -82,7 +82,7 @@ std::string ReadAll(int fd) {
 
 struct EditedCopy {
     std::string bytes;
-    // Each offset the edit wrote, in the order it first wrote there.
+    // Each offset the edit wrote, in the order it wrote there.
     std::vector<std::int32_t> writeOrder;
 };
 
@@ -93,20 +93,10 @@ EditedCopy EditCopy(const std::string& bytes, const std::function<void(RomImage&
                     const RomImage::Observer& observer, std::exception_ptr& stopped) {
     EditedCopy copy;
     copy.bytes = bytes;
-    std::vector<bool> written(bytes.size(), false);
     RomImage image;
     image.setPath("(the copy in memory)");
-    image.setMemory(&copy.bytes);
-    image.setObserver([&](const RomAccess& access) {
-        if (observer) {
-            observer(access);
-        }
-        const auto offset = static_cast<std::size_t>(access.offset);
-        if (access.kind == RomAccess::Kind::Write && offset < written.size() && !written[offset]) {
-            written[offset] = true;
-            copy.writeOrder.push_back(access.offset);
-        }
-    });
+    image.setMemory(&copy.bytes, &copy.writeOrder);
+    image.setObserver(observer);
     try {
         RomSession session(image);
         edit(image);

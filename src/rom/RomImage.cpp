@@ -95,6 +95,9 @@ void RomImage::WriteByte(std::uint8_t value) {
         if (static_cast<std::size_t>(position_) >= memory_->size()) {
             throw EditorError("Write beyond end of file");
         }
+        if (writeLog_ != nullptr) {
+            writeLog_->push_back(position_);
+        }
         (*memory_)[static_cast<std::size_t>(position_++)] = static_cast<char>(value);
         return;
     }

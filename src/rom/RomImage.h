@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct RomAccess {
     enum class Kind { Open, Seek, Read, Write, Close };
@@ -30,8 +31,12 @@ public:
     bool isOpen() const { return fd_ >= 0 || memoryOpen_; }
     // Works on these bytes instead of a file, with a file's rules (reads and writes stop at the
     // end, the size never changes): an edit tried on a copy of the image costs no system call.
-    // The bytes outlive the image's use of them.
-    void setMemory(std::string* bytes) { memory_ = bytes; }
+    // The bytes outlive the image's use of them, as does writeLog, which then gets the offset of
+    // every write that lands, in order (twice for a byte written twice).
+    void setMemory(std::string* bytes, std::vector<std::int32_t>* writeLog = nullptr) {
+        memory_ = bytes;
+        writeLog_ = writeLog;
+    }
 
     // Sees every access in order; lets tests check the access orders.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
@@ -53,6 +58,7 @@ private:
 
     std::string path_;
     std::string* memory_ = nullptr;
+    std::vector<std::int32_t>* writeLog_ = nullptr;
     bool memoryOpen_ = false;
     int fd_ = -1;
     std::int32_t position_ = 0;

@@ -181,13 +181,29 @@ private:
     struct stat status_ {};
 };
 
-std::string ReadAll(int fd, std::size_t maxSize, const char* tooLargeMessage) {
+// What a read that would wait does: fail, as any other read error; or, for a regular file opened
+// without waiting (which only some network and user-space file systems ever make wait), wait.
+enum class Wait { Refuse, Allow };
+
+void AllowWaiting(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Fail(errno);
+    }
+}
+
+std::string ReadAll(int fd, std::size_t maxSize, const char* tooLargeMessage,
+                    Wait wait = Wait::Refuse) {
     std::string bytes;
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EAGAIN && wait == Wait::Allow) {
+                AllowWaiting(fd);
                 continue;
             }
             Fail(errno);
@@ -211,12 +227,8 @@ std::string ReadRegular(int folderFd, const std::string& path, int extraFlags, s
     if (!S_ISREG(file.status().st_mode)) {
         throw EditorError("Not a regular file: a folder, a device or a pipe cannot be read");
     }
-    // Reads of a regular file do not wait anyway; without the flag none can fail as if they had to.
-    const int flags = ::fcntl(file.fd(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Fail(errno);
-    }
-    return ReadAll(file.fd(), maxSize, tooLargeMessage);
+    // Reads of a regular file do not wait anyway; one that would is let wait rather than fail.
+    return ReadAll(file.fd(), maxSize, tooLargeMessage, Wait::Allow);
 }
 
 } // namespace
