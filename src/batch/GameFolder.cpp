@@ -1,5 +1,6 @@
 #include "batch/GameFolder.h"
 
+#include "batch/EachInParallel.h"
 #include "batch/ImageReport.h"
 #include "formats/ExchangeFile.h"
 #include "formats/MapTable.h"
@@ -185,6 +186,50 @@ std::string MessageProblem(const std::string& line) {
     return {};
 }
 
+// The file's bytes; EditorError with why they are refused.
+template <typename Read> std::string CheckedRead(const std::string& foreign, Read read) {
+    if (!foreign.empty()) {
+        throw EditorError(foreign);
+    }
+    std::string bytes = read();
+    if (const std::string utf16 = Utf16Problem(bytes); !utf16.empty()) {
+        throw EditorError(utf16);
+    }
+    return bytes;
+}
+
+// The tiles a map file of the folder gives; EditorError for a file the folder may not hold.
+std::vector<std::uint8_t> MapFileTiles(const std::string& bytes) {
+    const ScreenRecord mapped = ImportScreenMap(ScreenRecord{}, bytes);
+    // The counts read as the table reads them, which the import has just done.
+    TextLineReader counts(bytes);
+    const std::int64_t columns = std::max(1, counts.ReadInteger());
+    const std::int64_t rows = std::max(1, counts.ReadInteger());
+    const auto fieldLines = static_cast<int>(kMapCountLines + columns * rows);
+    if (const std::string after = LinesAfterProblem(bytes, fieldLines); !after.empty()) {
+        throw EditorError(after);
+    }
+    const auto given = std::min<std::int64_t>(columns, ScreenRecord::kTileCount);
+    return {mapped.tiles.begin(), mapped.tiles.begin() + given};
+}
+
+// The fields a T/P/I/E file of the folder gives; EditorError for a file the folder may not hold.
+ScreenRecord TpieFileFields(const std::string& bytes) {
+    if (const std::string cut = TpieCutShortProblem(bytes); !cut.empty()) {
+        throw EditorError(cut);
+    }
+    const TpieLines lines = ReadTpieFile(bytes);
+    const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, lines);
+    if (const std::string message = MessageProblem(lines[kTpieMessage]); !message.empty()) {
+        throw EditorError(message);
+    }
+    if (const std::string after = LinesAfterProblem(bytes, static_cast<int>(kTpieLineCount));
+        !after.empty()) {
+        throw EditorError(after);
+    }
+    return fields;
+}
+
 template <typename Operation> void OnPath(const std::string& path, Operation operation) {
     try {
         operation();
@@ -214,36 +259,11 @@ private:
         result_.problems.push_back(PathIn(folder_, name) + ": " + what);
     }
 
-    // The file's bytes; nothing once its problem is added.
-    template <typename Read>
-    std::optional<std::string> readFile(const std::string& name, const std::string& foreign,
-                                        Read read) {
-        if (!foreign.empty()) {
-            problem(name, foreign);
-            return std::nullopt;
-        }
-        try {
-            std::string bytes = read();
-            if (const std::string utf16 = Utf16Problem(bytes); !utf16.empty()) {
-                problem(name, utf16);
-                return std::nullopt;
-            }
-            return bytes;
-        } catch (const EditorError& error) {
-            problem(name, error.what());
-            return std::nullopt;
-        }
-    }
-
     void readSettings() {
         const std::string path = PathIn(folder_, kSettingsFileName);
-        const auto bytes = readFile(kSettingsFileName, ForeignFileProblem(path),
-                                    [&] { return ReadExchangeFile(path); });
-        if (!bytes) {
-            return;
-        }
         try {
-            result_.settings = ReadSettingsFile(*bytes);
+            result_.settings = ReadSettingsFile(
+                CheckedRead(ForeignFileProblem(path), [&] { return ReadExchangeFile(path); }));
         } catch (const EditorError& error) {
             problem(kSettingsFileName, error.what());
         }
@@ -269,75 +289,55 @@ private:
         }
         try {
             const OpenFolder folder(screens.string());
-            for (const OpenFolder::Entry& entry : folder.entries()) {
-                readScreenFile(folder, entry);
+            const std::vector<OpenFolder::Entry> entries = folder.entries();
+            // Each file's problem in its slot, so they are told in the listing's order however
+            // the threads take the files.
+            std::vector<std::string> problems(entries.size());
+            ForEachIndexInParallel(entries.size(), [&](std::size_t at) {
+                problems[at] = readScreenFile(folder, entries[at]);
+            });
+            for (std::string& problem : problems) {
+                if (!problem.empty()) {
+                    result_.problems.push_back(std::move(problem));
+                }
             }
         } catch (const EditorError& failure) {
             problem(kScreensFolder, failure.what());
         }
     }
 
-    void readScreenFile(const OpenFolder& screens, const OpenFolder::Entry& entry) {
+    // The file's problem, named by its path; empty once its fields are in the result, in the slot
+    // of its own screen and kind, which no other file of the folder writes.
+    std::string readScreenFile(const OpenFolder& screens, const OpenFolder::Entry& entry) {
         const std::string& fileName = entry.name;
         // Hidden files (.gitattributes, an editor's swap file) are no screen's.
         if (fileName.front() == '.') {
-            return;
+            return {};
         }
         const std::string name = std::string(kScreensFolder) + "/" + fileName;
         const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());
         const std::string extension = fileName.substr(dot);
         const auto screen = ScreenOfFileName(fileName.substr(0, dot));
         if (!screen || (extension != kMapExtension && extension != kTpieExtension)) {
-            problem(name, "no file of the folder's screens (screens/001.map to screens/" +
-                              std::to_string(region::kScreenCount) + ".tpie)");
-            return;
-        }
-        const auto bytes = readFile(name, ForeignTypeProblem(entry.type),
-                                    [&] { return ReadExchangeFileIn(screens.fd(), fileName); });
-        if (!bytes) {
-            return;
+            return PathIn(folder_, name) +
+                   ": no file of the folder's screens (screens/001.map to screens/" +
+                   std::to_string(region::kScreenCount) + ".tpie)";
         }
         const auto index = static_cast<std::size_t>(*screen - 1);
         // The conversion of the record in hand happens when the folder is applied; whether a
         // file converts does not depend on the record it goes over.
         try {
+            const std::string bytes = CheckedRead(ForeignTypeProblem(entry.type), [&] {
+                return ReadExchangeFileIn(screens.fd(), fileName);
+            });
             if (extension == kMapExtension) {
-                const ScreenRecord mapped = ImportScreenMap(ScreenRecord{}, *bytes);
-                // The counts read as the table reads them, which the import has just done.
-                TextLineReader counts(*bytes);
-                const std::int64_t columns = std::max(1, counts.ReadInteger());
-                const std::int64_t rows = std::max(1, counts.ReadInteger());
-                const auto fieldLines = static_cast<int>(kMapCountLines + columns * rows);
-                if (const std::string after = LinesAfterProblem(*bytes, fieldLines);
-                    !after.empty()) {
-                    problem(name, after);
-                    return;
-                }
-                const auto given = std::min<std::int64_t>(columns, ScreenRecord::kTileCount);
-                result_.mapTiles[index] =
-                    std::vector<std::uint8_t>(mapped.tiles.begin(), mapped.tiles.begin() + given);
+                result_.mapTiles[index] = MapFileTiles(bytes);
             } else {
-                if (const std::string cut = TpieCutShortProblem(*bytes); !cut.empty()) {
-                    problem(name, cut);
-                    return;
-                }
-                const TpieLines lines = ReadTpieFile(*bytes);
-                const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, lines);
-                if (const std::string message = MessageProblem(lines[kTpieMessage]);
-                    !message.empty()) {
-                    problem(name, message);
-                    return;
-                }
-                if (const std::string after =
-                        LinesAfterProblem(*bytes, static_cast<int>(kTpieLineCount));
-                    !after.empty()) {
-                    problem(name, after);
-                    return;
-                }
-                result_.tpieFields[index] = fields;
+                result_.tpieFields[index] = TpieFileFields(bytes);
             }
+            return {};
         } catch (const EditorError& error) {
-            problem(name, error.what());
+            return PathIn(folder_, name) + ": " + error.what();
         }
     }
 

@@ -29,7 +29,7 @@ void ReadMapFile(std::string_view bytes, MapFileReceiver& receiver) {
     receiver.SetRowCount(rows);
     for (std::int32_t column = 0; column < columns; ++column) {
         for (std::int32_t row = 0; row < rows; ++row) {
-            receiver.SetCellText(column, row, reader.ReadLine());
+            receiver.SetCellText(column, row, reader.ReadLineView());
         }
     }
 }

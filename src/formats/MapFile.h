@@ -20,7 +20,8 @@ public:
     virtual ~MapFileReceiver() = default;
     virtual void SetColumnCount(std::int32_t columns) = 0;
     virtual void SetRowCount(std::int32_t rows) = 0;
-    virtual void SetCellText(std::int32_t column, std::int32_t row, std::string text) = 0;
+    // The text lies in the bytes being read, which outlive the call, not the receiver.
+    virtual void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) = 0;
 };
 
 // A count below 1 becomes 1; the end of the file before a count reads as 0, before a cell as an

@@ -8,8 +8,8 @@ class TableCollector : public MapFileReceiver {
 public:
     void SetColumnCount(std::int32_t columns) override { table.columns = columns; }
     void SetRowCount(std::int32_t rows) override { table.rows = rows; }
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
-        table.cells[{column, row}] = std::move(text);
+    void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) override {
+        table.cells[{column, row}] = std::string(text);
     }
 
     MapTable table;

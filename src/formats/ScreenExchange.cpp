@@ -42,16 +42,16 @@ class FirstRowOfMap : public MapFileReceiver {
 public:
     void SetColumnCount(std::int32_t count) override { columns = count; }
     void SetRowCount(std::int32_t count) override { rows = count; }
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
+    void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) override {
         if (row == 0 && column < ScreenRecord::kTileCount) {
-            cells[static_cast<std::size_t>(column)] = std::move(text);
+            cells[static_cast<std::size_t>(column)] = text;
         }
     }
 
     std::int32_t columns = ScreenRecord::kTileCount;
     std::int32_t rows = 1;
-    // Empty for a cell the file does not reach.
-    std::array<std::string, ScreenRecord::kTileCount> cells;
+    // Views into the file's bytes; empty for a cell the file does not reach.
+    std::array<std::string_view, ScreenRecord::kTileCount> cells;
 };
 
 std::string PositionText(std::uint8_t position) {
@@ -123,14 +123,19 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
     }
     FirstRowOfMap table;
     ReadMapFile(fileBytes, table);
-    const auto lines = static_cast<std::int64_t>(CountLines(fileBytes));
     ScreenRecord record = current;
     for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
          ++column) {
-        const std::string& text = table.cells[static_cast<std::size_t>(column)];
+        const std::string_view text = table.cells[static_cast<std::size_t>(column)];
         const auto code = ByteOfHexText(text);
-        // Two count lines come first, then each column's rows.
+        if (code) {
+            record.tiles[static_cast<std::size_t>(column)] = *code;
+            continue;
+        }
+        // Two count lines come first, then each column's rows. A cell past the end reads as
+        // empty text, so only a cell that holds no code can lie past it.
         const std::int64_t line = 3 + static_cast<std::int64_t>(column) * table.rows;
+        const auto lines = static_cast<std::int64_t>(CountLines(fileBytes));
         if (line > lines) {
             throw EditorError(lines == 0
                                   ? std::string("Map file is empty")
@@ -138,12 +143,9 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
                                         ": cell " + std::to_string(column + 1) + " would be line " +
                                         std::to_string(line));
         }
-        if (!code) {
-            throw EditorError("Map file line " + std::to_string(line) + " (cell " +
-                              std::to_string(column + 1) + ") holds " + QuotedText(text) +
-                              ", which is no tile code (hex text of 0..FF)");
-        }
-        record.tiles[static_cast<std::size_t>(column)] = *code;
+        throw EditorError("Map file line " + std::to_string(line) + " (cell " +
+                          std::to_string(column + 1) + ") holds " + QuotedText(text) +
+                          ", which is no tile code (hex text of 0..FF)");
     }
     return record;
 }

@@ -17,8 +17,9 @@ public:
         steps.push_back("C" + std::to_string(columns));
     }
     void SetRowCount(std::int32_t rows) override { steps.push_back("R" + std::to_string(rows)); }
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
-        steps.push_back(std::to_string(column) + "," + std::to_string(row) + "=" + text);
+    void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) override {
+        steps.push_back(std::to_string(column) + "," + std::to_string(row) + "=" +
+                        std::string(text));
     }
 };
 

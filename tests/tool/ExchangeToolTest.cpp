@@ -25,10 +25,10 @@ class EditorTable : public MapFileReceiver {
 public:
     void SetColumnCount(std::int32_t columns) override { columns_ = columns; }
     void SetRowCount(std::int32_t) override {}
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
+    void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) override {
         if (row == 0 && column < 48) {
             tiles[static_cast<std::size_t>(column)] =
-                static_cast<std::uint8_t>(HexTextToInt(text) & 0xFF);
+                static_cast<std::uint8_t>(HexTextToInt(std::string(text)) & 0xFF);
         }
     }
     std::array<std::uint8_t, 48> tiles{};

@@ -203,6 +203,35 @@ TEST_F(FolderTool, EveryProblemIsNamed) {
     EXPECT_NE(result.err.find("2 problems; nothing was written"), std::string::npos);
 }
 
+// The files are read side by side; the problems still come in the folder's order.
+TEST_F(FolderTool, ProblemsComeInTheFolderOrder) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    std::vector<std::string> broken;
+    for (std::int32_t screen = 3; screen <= region::kScreenCount; screen += 9) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "screens/%03d", static_cast<int>(screen));
+        for (const char* extension : {".map", ".tpie"}) {
+            const std::string name = std::string(stem) + extension;
+            if (fs::exists(folder_ / name)) {
+                ReplaceLine(folder_ / name, 3, "zz");
+                broken.push_back(name + ": ");
+            }
+        }
+    }
+    const auto result = importAll();
+    EXPECT_EQ(result.exitCode, 1);
+    std::size_t previous = 0;
+    for (const std::string& name : broken) {
+        const std::size_t at = result.err.find(name);
+        ASSERT_NE(at, std::string::npos) << name << "\n" << result.err;
+        EXPECT_GT(at, previous) << name << "\n" << result.err;
+        previous = at;
+    }
+    EXPECT_NE(result.err.find(std::to_string(broken.size()) + " problems; nothing was written"),
+              std::string::npos)
+        << result.err;
+}
+
 TEST_F(FolderTool, MissingScreensChangeOnlyWhatTheirFilesHold) {
     WriteRandomImage(source_, 11);
     WriteRandomImage(target_, 12);
