@@ -199,12 +199,16 @@ void ToolImportAll(benchmark::State& state) {
         state.PauseTiming();
         fixture.resetImage();
         state.ResumeTiming();
+        // As the command: any write left interrupted is finished before the image is read, and
+        // again before it is edited.
         GameFolderImport folder = ReadGameFolder(fixture.folder.string());
+        FinishInterruptedWrite(fixture.image.string());
         const std::vector<std::uint8_t> image = ReadRegularImageFile(fixture.image.string());
         if (!ImageProblems(folder, image, "target.nes").empty() || !folder.problems.empty()) {
             state.SkipWithError("the folder has problems");
             break;
         }
+        FinishInterruptedWrite(fixture.image.string());
         EditImageFile(fixture.image.string(), {"dunmora-tool", "import-all of hack"},
                       [&](RomImage& rom) { ApplyGameFolder(rom, folder); });
     }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -62,15 +63,35 @@ bool HexBytes(std::string_view hex, std::string& bytes) {
         return false;
     }
     bytes.resize(hex.size() / 2);
-    for (std::size_t at = 0; at < hex.size(); at += 2) {
-        const std::uint8_t high = kHexDigits[static_cast<unsigned char>(hex[at])];
-        const std::uint8_t low = kHexDigits[static_cast<unsigned char>(hex[at + 1])];
-        if (high == kNoDigit || low == kNoDigit) {
+    const auto* digit = reinterpret_cast<const unsigned char*>(hex.data());
+    for (char& byte : bytes) {
+        const std::uint8_t high = kHexDigits[*digit++];
+        const std::uint8_t low = kHexDigits[*digit++];
+        // Digits are below 16 and kNoDigit is not.
+        if ((high | low) >= 16) {
             return false;
         }
-        bytes[at / 2] = static_cast<char>(high << 4 | low);
+        byte = static_cast<char>(high << 4 | low);
     }
     return true;
+}
+
+// Where the last line that starts an entry begins, after its newline; npos when none does. Lines
+// are searched from the end, since the last entry lies there.
+std::size_t LastEntryLine(std::string_view text) {
+    constexpr std::string_view kEntry = "entry ";
+    for (std::size_t end = text.size(); end > 0;) {
+        const void* newline = ::memrchr(text.data(), '\n', end);
+        if (newline == nullptr) {
+            return std::string_view::npos;
+        }
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(newline) - text.data());
+        if (text.substr(at + 1, kEntry.size()) == kEntry) {
+            return at + 1;
+        }
+        end = at;
+    }
+    return std::string_view::npos;
 }
 
 struct ParsedJournal {
@@ -217,8 +238,8 @@ ParsedJournal ParseFor(const std::string& text, const std::string& realImagePath
 // the damage.
 ParsedJournal ParseTailFor(const std::string& text, const std::string& realImagePath) {
     const std::size_t header = text.find('\n');
-    const std::size_t last = text.rfind("\nentry ");
-    if (header == std::string::npos || last == std::string::npos || last < header) {
+    const std::size_t last = LastEntryLine(text);
+    if (header == std::string::npos || last == std::string::npos || last <= header) {
         return ParseFor(text, realImagePath);
     }
     std::string imagePath;
@@ -229,7 +250,7 @@ ParsedJournal ParseTailFor(const std::string& text, const std::string& realImage
         return ParseFor(text, realImagePath);
     }
     try {
-        ParsedJournal tail = JournalParser(text, last + 1).parse();
+        ParsedJournal tail = JournalParser(text, last).parse();
         if (tail.entries.empty()) {
             return ParseFor(text, realImagePath);
         }
@@ -267,10 +288,11 @@ std::string ReadAt(int fd, std::int64_t offset, std::size_t count) {
 // doubt (no header in its first chunk, no whole last entry in the tail, damage) reads the whole
 // file for the full parse, which names the damage.
 ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImagePath) {
-    // The header line holds the longest path the system takes, escaped; the first tail read
-    // holds an entry of a few hundred screens, and each further read four times as much.
-    constexpr std::int64_t kHeadChunk = 16 * 1024;
-    constexpr std::int64_t kTailChunk = 64 * 1024;
+    // The head holds the header line of all but the longest paths (whose journal is read whole);
+    // the first tail read holds the entry of a whole folder's import, and each further read four
+    // times as much.
+    constexpr std::int64_t kHeadChunk = 4 * 1024;
+    constexpr std::int64_t kTailChunk = 32 * 1024;
     const auto whole = [&] {
         if (::lseek(fd, 0, SEEK_SET) != 0) {
             throw EditorError(FileErrorText(errno));
@@ -297,12 +319,12 @@ ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImag
     for (std::int64_t span = kTailChunk; span < size; span *= 4) {
         const std::int64_t start = size - span;
         const std::string tail = ReadAt(fd, start, static_cast<std::size_t>(span));
-        const std::size_t last = tail.rfind("\nentry ");
+        const std::size_t last = LastEntryLine(tail);
         if (last == std::string::npos) {
             continue;
         }
         try {
-            ParsedJournal parsed = JournalParser(tail, last + 1).parse();
+            ParsedJournal parsed = JournalParser(tail, last).parse();
             if (parsed.entries.empty()) {
                 return whole();
             }
@@ -427,6 +449,43 @@ std::optional<JournalEntry> ImageJournal::ReadLastEntry(const std::string& image
     } catch (const EditorError& error) {
         throw EditorError("The journal cannot be read: " + path + ": " + error.what());
     }
+}
+
+bool ImageJournal::EndsFinished(const std::string& imagePath) {
+    // "done ID" or "void ID" with its newline, and the newline of the line before.
+    constexpr std::size_t kLongestEnd = 32;
+    std::string path;
+    try {
+        path = JournalPathOf(imagePath);
+    } catch (const EditorError&) {
+        return false;
+    }
+    const OpenDescriptor journal(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (journal.fd < 0) {
+        return errno == ENOENT;
+    }
+    struct stat status {};
+    if (::fstat(journal.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size < static_cast<off_t>(kLongestEnd)) {
+        return false;
+    }
+    std::string end;
+    try {
+        end = ReadAt(journal.fd, status.st_size - static_cast<off_t>(kLongestEnd), kLongestEnd);
+    } catch (const EditorError&) {
+        return false;
+    }
+    if (end.size() != kLongestEnd || end.back() != '\n') {
+        return false;
+    }
+    const std::size_t start = end.rfind('\n', end.size() - 2);
+    if (start == std::string::npos) {
+        return false;
+    }
+    const std::string_view line = std::string_view(end).substr(start + 1, end.size() - start - 2);
+    const std::vector<std::string_view> words = Words(line);
+    std::int64_t id = 0;
+    return words.size() == 2 && (words[0] == "done" || words[0] == "void") && Number(words[1], id);
 }
 
 std::vector<JournalEntry> ImageJournal::allEntries() const {

@@ -27,6 +27,10 @@ public:
     // Only the last entry, which a journal of megabytes gives without reading every entry;
     // nothing when there is none.
     static std::optional<JournalEntry> ReadLastEntry(const std::string& imagePath);
+    // Whether there is no journal, or its last line marks its last entry done or void, which a
+    // write leaves only once the entry was whole on the disk: its last bytes alone tell, where
+    // ReadLastEntry reads the whole entry. False when it takes more to tell.
+    static bool EndsFinished(const std::string& imagePath);
 
     const std::string& path() const { return path_; }
     // The entries read when it was opened: the last ones at least, the last one always whole.

@@ -74,12 +74,12 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
         std::uint32_t order;
         ChangedRun run;
     };
-    // Equal bytes are passed a block at a time: an image is tens of kilobytes, most of them
-    // unchanged by a write.
+    // Equal bytes are passed a whole block at a time where a block starts: an image is tens of
+    // kilobytes, most of them unchanged by a write.
     constexpr std::size_t kBlock = 64;
     std::vector<Found> found;
     for (std::size_t at = 0; at < before.size();) {
-        if (before.substr(at, kBlock) == after.substr(at, kBlock)) {
+        if (at % kBlock == 0 && before.substr(at, kBlock) == after.substr(at, kBlock)) {
             at += kBlock;
             continue;
         }

@@ -218,6 +218,9 @@ std::optional<JournalEntry> FinishInterruptedWrite(const std::string& imagePath)
         // reading the image needs none.
         return std::nullopt;
     }
+    if (ImageJournal::EndsFinished(imagePath)) {
+        return std::nullopt;
+    }
     const std::optional<JournalEntry> last = ImageJournal::ReadLastEntry(imagePath);
     if (!last || last->state != EntryState::Pending) {
         return std::nullopt;
