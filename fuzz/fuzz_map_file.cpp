@@ -18,12 +18,12 @@ public:
             std::abort();
         }
     }
-    void SetCellText(std::int32_t column, std::int32_t row, std::string text) override {
+    void SetCellText(std::int32_t column, std::int32_t row, std::string_view text) override {
         if (column < 0 || column >= columns_ || row < 0 || row >= rows_ ||
             cells_.size() != static_cast<std::size_t>(column * rows_ + row)) {
             std::abort();
         }
-        cells_.push_back(std::move(text));
+        cells_.emplace_back(text);
     }
 
     std::int32_t columns_ = 0;
