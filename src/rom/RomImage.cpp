@@ -3,6 +3,7 @@
 #include "rom/EditorError.h"
 #include "rom/FileErrorText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +117,38 @@ void RomImage::WriteByte(std::uint8_t value) {
         fail(ENOSPC);
     }
     ++position_;
+}
+
+bool RomImage::copiesAtOnce(std::size_t count) const {
+    return memoryOpen_ && !observer_ && position_ >= 0 &&
+           static_cast<std::size_t>(position_) + count <= memory_->size();
+}
+
+void RomImage::ReadBytes(std::uint8_t* bytes, std::size_t count) {
+    if (!copiesAtOnce(count)) {
+        for (std::size_t at = 0; at < count; ++at) {
+            bytes[at] = ReadByte();
+        }
+        return;
+    }
+    std::copy_n(memory_->begin() + position_, count, bytes);
+    position_ += static_cast<std::int32_t>(count);
+}
+
+void RomImage::WriteBytes(const std::uint8_t* bytes, std::size_t count) {
+    if (!copiesAtOnce(count)) {
+        for (std::size_t at = 0; at < count; ++at) {
+            WriteByte(bytes[at]);
+        }
+        return;
+    }
+    if (writeLog_ != nullptr) {
+        for (std::size_t at = 0; at < count; ++at) {
+            writeLog_->push_back(position_ + static_cast<std::int32_t>(at));
+        }
+    }
+    std::copy_n(bytes, count, memory_->begin() + position_);
+    position_ += static_cast<std::int32_t>(count);
 }
 
 void RomImage::Close() {

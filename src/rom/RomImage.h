@@ -50,11 +50,18 @@ public:
     // Overwrites one byte; a write at or beyond the end fails, so the image
     // never grows.
     void WriteByte(std::uint8_t value);
+    // As ReadByte and WriteByte count times, each byte one access as ever; an image in memory
+    // that nobody observes copies them at once (an import of a whole folder rewrites every
+    // record).
+    void ReadBytes(std::uint8_t* bytes, std::size_t count);
+    void WriteBytes(const std::uint8_t* bytes, std::size_t count);
     void Close();
 
 private:
     [[noreturn]] void fail(int error);
     void notify(RomAccess::Kind kind, std::int32_t offset) const;
+    // Whether count bytes from the position may move as one copy.
+    bool copiesAtOnce(std::size_t count) const;
 
     std::string path_;
     std::string* memory_ = nullptr;

@@ -3,6 +3,8 @@
 #include "rom/RegionMap.h"
 #include "rom/RomImage.h"
 
+#include <array>
+
 namespace {
 
 // Visits the fields in file order, so reading and writing cannot disagree.
@@ -32,11 +34,10 @@ static_assert(ScreenRecord::kTileCount + 2 + ScreenRecord::kMessageLength +
 } // namespace
 
 ScreenRecord ReadScreenRecord(RomImage& image, std::int32_t recordOffset) {
-    ScreenRecord record;
+    std::array<std::uint8_t, region::kRecordSize> bytes{};
     image.Seek(recordOffset);
-    ForEachField(record,
-                 [&image](RecordField, int, std::uint8_t& byte) { byte = image.ReadByte(); });
-    return record;
+    image.ReadBytes(bytes.data(), bytes.size());
+    return DecodeScreenRecord(bytes.data());
 }
 
 void ReadScreenRecord(RomImage& image, std::int32_t recordOffset, const RecordByteSink& take) {
@@ -61,7 +62,9 @@ void VisitScreenRecord(const ScreenRecord& record, const RecordByteSink& take) {
 }
 
 void WriteScreenRecord(RomImage& image, std::int32_t recordOffset, const ScreenRecord& record) {
+    std::array<std::uint8_t, region::kRecordSize> bytes{};
+    auto* next = bytes.data();
+    ForEachField(record, [&next](RecordField, int, const std::uint8_t& byte) { *next++ = byte; });
     image.Seek(recordOffset);
-    ForEachField(record,
-                 [&image](RecordField, int, const std::uint8_t& byte) { image.WriteByte(byte); });
+    image.WriteBytes(bytes.data(), bytes.size());
 }
