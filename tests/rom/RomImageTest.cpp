@@ -200,3 +200,34 @@ TEST_F(RomImageTest, ASessionClosesTheImageWhenTheOperationFails) {
                                           {Kind::Close, 0}};
     EXPECT_EQ(accesses, expected);
 }
+
+// A run of bytes in memory moves as one copy or byte by byte; either way the bytes, the write log,
+// what an observer sees and a write that reaches the end come out alike.
+TEST_F(RomImageTest, RunsOfBytesInMemoryMoveAsSingleBytesDo) {
+    for (const bool observed : {false, true}) {
+        std::string bytes(10, '\0');
+        std::vector<std::int32_t> writeLog;
+        std::vector<RomAccess> accesses;
+        RomImage image;
+        image.setMemory(&bytes, &writeLog);
+        if (observed) {
+            image.setObserver([&accesses](const RomAccess& access) { accesses.push_back(access); });
+        }
+        RomSession session(image);
+        const std::uint8_t run[] = {1, 2, 3, 4};
+        image.Seek(2);
+        image.WriteBytes(run, 4);
+        std::uint8_t back[4] = {};
+        image.Seek(2);
+        image.ReadBytes(back, 4);
+        EXPECT_EQ(std::vector<std::uint8_t>(back, back + 4),
+                  std::vector<std::uint8_t>(run, run + 4));
+        image.Seek(8);
+        EXPECT_EQ(ErrorOf([&] { image.WriteBytes(run, 4); }), "Write beyond end of file");
+        session.close();
+        EXPECT_EQ(bytes, std::string("\0\0\1\2\3\4\0\0\1\2", 10)) << observed;
+        EXPECT_EQ(writeLog, (std::vector<std::int32_t>{2, 3, 4, 5, 8, 9})) << observed;
+        // Open, two seeks, four writes, four reads, a seek, three tries at writing, and Close.
+        EXPECT_EQ(accesses.size(), observed ? 16u : 0u);
+    }
+}
