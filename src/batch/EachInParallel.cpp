@@ -10,8 +10,8 @@
 
 namespace {
 
-// More threads buy nothing on files this small; fewer items than this a thread do not pay for
-// starting it.
+// A folder's few hundred small files keep a few threads busy; fewer items than this a thread do
+// not pay for starting it.
 constexpr std::size_t kMostThreads = 4;
 constexpr std::size_t kFewestItemsPerThread = 16;
 
