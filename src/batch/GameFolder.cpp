@@ -29,8 +29,6 @@ constexpr const char* kScreensFolder = "screens";
 constexpr const char* kMapExtension = ".map";
 constexpr const char* kTpieExtension = ".tpie";
 constexpr int kScreenNameDigits = 3;
-// A map file's column and row counts stand before its cells.
-constexpr int kMapCountLines = 2;
 // The record bytes the end-screen routine leaves: its palette pair.
 constexpr int kEndScreenPaletteByte = kEndScreenPatchLength;
 
@@ -49,12 +47,15 @@ std::string ScreenFileStem(std::int32_t screen) {
 }
 
 // The screen a name of the screens folder stands for: "007.map" is screen 7.
-std::optional<std::int32_t> ScreenOfFileName(const std::string& stem) {
+std::optional<std::int32_t> ScreenOfFileName(std::string_view stem) {
     if (stem.size() != kScreenNameDigits ||
         !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
-    const int screen = std::stoi(stem);
+    std::int32_t screen = 0;
+    for (const char digit : stem) {
+        screen = screen * 10 + (digit - '0');
+    }
     if (screen < 1 || screen > region::kScreenCount) {
         return std::nullopt;
     }
@@ -139,27 +140,23 @@ std::string ForeignFileProblem(const fs::path& path) {
     return error ? std::string() : ForeignTypeProblem(status.type());
 }
 
-// Text after a file's last field: a second copy, or the markers a merge left; refused, since the
-// import would quietly drop it. Blank lines at the very end hold nothing and pass.
-std::string LinesAfterProblem(std::string_view bytes, int fieldLines) {
-    TextLineReader reader(bytes);
-    for (int line = 1; line <= fieldLines && !reader.AtEnd(); ++line) {
-        reader.SkipLine();
+// Text after a file's last field, which ends where fieldsEnd begins: a second copy, or the
+// markers a merge left; refused, since the import would quietly drop it. Blank lines at the very
+// end hold nothing and pass.
+std::string LinesAfterProblem(std::string_view bytes, std::size_t fieldsEnd) {
+    const std::size_t start = bytes.find_first_not_of("\r\n", fieldsEnd);
+    if (start == std::string_view::npos) {
+        return {};
     }
-    for (int line = fieldLines + 1; !reader.AtEnd(); ++line) {
-        const std::string_view text = reader.ReadLineView();
-        if (text.empty()) {
-            continue;
-        }
-        const bool marker = text.starts_with("<<<<<<<") || text.starts_with("=======") ||
-                            text.starts_with(">>>>>>>") || text.starts_with("|||||||");
-        return "line " + std::to_string(line) +
-               (marker ? " is a merge conflict marker, after the last field (line " +
-                             std::to_string(fieldLines) + "): resolve the conflict first"
-                       : " follows the last field (line " + std::to_string(fieldLines) +
-                             "); the file holds nothing after it");
-    }
-    return {};
+    const std::string_view text = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+    const std::string lastField = std::to_string(LineAt(bytes, fieldsEnd) - 1);
+    const bool marker = text.starts_with("<<<<<<<") || text.starts_with("=======") ||
+                        text.starts_with(">>>>>>>") || text.starts_with("|||||||");
+    return "line " + std::to_string(LineAt(bytes, start)) +
+           (marker ? " is a merge conflict marker, after the last field (line " + lastField +
+                         "): resolve the conflict first"
+                   : " follows the last field (line " + lastField +
+                         "); the file holds nothing after it");
 }
 
 // A screen's message as the game can show it: UTF-8, at most 16 characters, each in the game's
@@ -200,31 +197,25 @@ template <typename Read> std::string CheckedRead(const std::string& foreign, Rea
 
 // The tiles a map file of the folder gives; EditorError for a file the folder may not hold.
 std::vector<std::uint8_t> MapFileTiles(const std::string& bytes) {
-    const ScreenRecord mapped = ImportScreenMap(ScreenRecord{}, bytes);
-    // The counts read as the table reads them, which the import has just done.
-    TextLineReader counts(bytes);
-    const std::int64_t columns = std::max(1, counts.ReadInteger());
-    const std::int64_t rows = std::max(1, counts.ReadInteger());
-    const auto fieldLines = static_cast<int>(kMapCountLines + columns * rows);
-    if (const std::string after = LinesAfterProblem(bytes, fieldLines); !after.empty()) {
+    const ImportedMap mapped = ImportScreenMapFields(ScreenRecord{}, bytes);
+    if (const std::string after = LinesAfterProblem(bytes, mapped.fieldsEnd); !after.empty()) {
         throw EditorError(after);
     }
-    const auto given = std::min<std::int64_t>(columns, ScreenRecord::kTileCount);
-    return {mapped.tiles.begin(), mapped.tiles.begin() + given};
+    const auto given = std::min(mapped.columns, ScreenRecord::kTileCount);
+    return {mapped.record.tiles.begin(), mapped.record.tiles.begin() + given};
 }
 
 // The fields a T/P/I/E file of the folder gives; EditorError for a file the folder may not hold.
 ScreenRecord TpieFileFields(const std::string& bytes) {
-    if (const std::string cut = TpieCutShortProblem(bytes); !cut.empty()) {
+    const TpieFileText text = ReadTpieFileText(bytes);
+    if (const std::string cut = TpieCutShortProblem(text); !cut.empty()) {
         throw EditorError(cut);
     }
-    const TpieLines lines = ReadTpieFile(bytes);
-    const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, lines);
-    if (const std::string message = MessageProblem(lines[kTpieMessage]); !message.empty()) {
+    const ScreenRecord fields = ImportScreenTpie(ScreenRecord{}, text.lines);
+    if (const std::string message = MessageProblem(text.lines[kTpieMessage]); !message.empty()) {
         throw EditorError(message);
     }
-    if (const std::string after = LinesAfterProblem(bytes, static_cast<int>(kTpieLineCount));
-        !after.empty()) {
+    if (const std::string after = LinesAfterProblem(bytes, text.fieldsEnd); !after.empty()) {
         throw EditorError(after);
     }
     return fields;
@@ -314,13 +305,14 @@ private:
         if (fileName.front() == '.') {
             return {};
         }
-        const std::string name = std::string(kScreensFolder) + "/" + fileName;
-        const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());
-        const std::string extension = fileName.substr(dot);
-        const auto screen = ScreenOfFileName(fileName.substr(0, dot));
+        const std::string_view stem = std::string_view(fileName).substr(0, fileName.rfind('.'));
+        const std::string_view extension = std::string_view(fileName).substr(stem.size());
+        const auto screen = ScreenOfFileName(stem);
+        const auto path = [&] {
+            return PathIn(folder_, std::string(kScreensFolder) + "/" + fileName);
+        };
         if (!screen || (extension != kMapExtension && extension != kTpieExtension)) {
-            return PathIn(folder_, name) +
-                   ": no file of the folder's screens (screens/001.map to screens/" +
+            return path() + ": no file of the folder's screens (screens/001.map to screens/" +
                    std::to_string(region::kScreenCount) + ".tpie)";
         }
         const auto index = static_cast<std::size_t>(*screen - 1);
@@ -337,7 +329,7 @@ private:
             }
             return {};
         } catch (const EditorError& error) {
-            return PathIn(folder_, name) + ": " + error.what();
+            return path() + ": " + error.what();
         }
     }
 

@@ -19,7 +19,7 @@ void RequireSaneSize(std::int64_t cells) {
 
 } // namespace
 
-void ReadMapFile(std::string_view bytes, MapFileReceiver& receiver) {
+std::size_t ReadMapFile(std::string_view bytes, MapFileReceiver& receiver) {
     TextLineReader reader(bytes);
     const std::int32_t columns = TableCount(reader);
     RequireSaneSize(columns);
@@ -32,6 +32,7 @@ void ReadMapFile(std::string_view bytes, MapFileReceiver& receiver) {
             receiver.SetCellText(column, row, reader.ReadLineView());
         }
     }
+    return reader.Offset();
 }
 
 std::string WriteMapFile(std::int32_t columns, std::int32_t rows,

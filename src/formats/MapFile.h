@@ -4,6 +4,7 @@
 // standard size (48 x 1) gives 50 lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ public:
 // A count below 1 becomes 1; the end of the file before a count reads as 0, before a cell as an
 // empty text; lines after the last cell are ignored. Throws EditorError "Invalid numeric input"
 // for a count that is not a number, and stops before handing over a count that would make the
-// table larger than kMaxMapCells.
-void ReadMapFile(std::string_view bytes, MapFileReceiver& receiver);
+// table larger than kMaxMapCells. Gives where the table's lines end: the offset of the first line
+// after the last cell, or the end of the bytes.
+std::size_t ReadMapFile(std::string_view bytes, MapFileReceiver& receiver);
 
 // The cells in file order: column by column, and within a column row by row.
 std::string WriteMapFile(std::int32_t columns, std::int32_t rows,

@@ -24,11 +24,11 @@ std::optional<std::uint8_t> ByteOfHexText(std::string_view text) {
     }
     std::uint32_t value = 0;
     for (const char ch : text) {
-        const char upper = ch >= 'a' && ch <= 'f' ? static_cast<char>(ch - 'a' + 'A') : ch;
-        if (!((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'F'))) {
+        const std::uint8_t digit = kHexDigitOfByte[static_cast<unsigned char>(ch)];
+        if (digit == kNotHexDigit) {
             return std::nullopt;
         }
-        value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(upper));
+        value = value * 16 + digit;
     }
     if (value > 0xFF) {
         return std::nullopt;
@@ -109,6 +109,10 @@ std::string ExportScreenMap(const ScreenRecord& record) {
 }
 
 ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes) {
+    return ImportScreenMapFields(current, fileBytes).record;
+}
+
+ImportedMap ImportScreenMapFields(const ScreenRecord& current, std::string_view fileBytes) {
     if (const std::string utf16 = Utf16Problem(fileBytes); !utf16.empty()) {
         throw EditorError("Map file: " + utf16);
     }
@@ -122,8 +126,9 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
         }
     }
     FirstRowOfMap table;
-    ReadMapFile(fileBytes, table);
-    ScreenRecord record = current;
+    const std::size_t fieldsEnd = ReadMapFile(fileBytes, table);
+    ImportedMap imported{current, table.columns, fieldsEnd};
+    ScreenRecord& record = imported.record;
     for (std::int32_t column = 0; column < std::min(table.columns, ScreenRecord::kTileCount);
          ++column) {
         const std::string_view text = table.cells[static_cast<std::size_t>(column)];
@@ -147,7 +152,7 @@ ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileB
                           std::to_string(column + 1) + ") holds " + QuotedText(text) +
                           ", which is no tile code (hex text of 0..FF)");
     }
-    return record;
+    return imported;
 }
 
 TpieLines ScreenTpieLines(const ScreenRecord& record) {

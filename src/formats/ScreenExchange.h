@@ -7,6 +7,8 @@
 #include "formats/TpieFile.h"
 #include "rom/ScreenRecord.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,16 @@ std::string ExportScreenMap(const ScreenRecord& record);
 // bad count, a table larger than the map format allows, or a cell that names no tile code (the
 // editor finds no picture for it and refuses the import), naming its line and the range.
 ScreenRecord ImportScreenMap(const ScreenRecord& current, std::string_view fileBytes);
+
+// What ImportScreenMap read: the record, the table's column count (at least 1) and where the
+// table's lines end in the file (the offset of the first line after the last cell), for a caller
+// that refuses what follows them.
+struct ImportedMap {
+    ScreenRecord record;
+    std::int32_t columns = 0;
+    std::size_t fieldsEnd = 0;
+};
+ImportedMap ImportScreenMapFields(const ScreenRecord& current, std::string_view fileBytes);
 
 // The 13 field texts as a load shows them: a position byte of 255 shows as 0.
 TpieLines ScreenTpieLines(const ScreenRecord& record);

@@ -16,6 +16,16 @@ bool IsBlank(char ch) {
 
 } // namespace
 
+std::size_t LineAt(std::string_view bytes, std::size_t offset) {
+    std::size_t line = 1;
+    const std::string_view read = bytes.substr(0, offset);
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        const bool crLf = read[at] == '\r' && at + 1 < read.size() && read[at + 1] == '\n';
+        line += (read[at] == '\n' || (read[at] == '\r' && !crLf)) ? 1 : 0;
+    }
+    return line;
+}
+
 TextLineReader::TextLineReader(std::string_view bytes) : bytes_(bytes) {
     while (bytes_.substr(position_, kByteOrderMark.size()) == kByteOrderMark) {
         position_ += kByteOrderMark.size();
@@ -27,9 +37,16 @@ std::string TextLineReader::ReadLine() {
 }
 
 std::string_view TextLineReader::ReadLineView() {
-    const std::size_t end = lineEnd();
-    const std::string_view line = bytes_.substr(position_, end - position_);
-    passLineEnd(end);
+    // By pointer, without the bounds checks of substr: a folder's import reads thousands of
+    // lines of two or three characters. The reader never stands past the end of its bytes.
+    const char* const start = bytes_.data() + position_;
+    const char* const stop = bytes_.data() + bytes_.size();
+    const char* end = start;
+    while (end != stop && *end != '\r' && *end != '\n') {
+        ++end;
+    }
+    const std::string_view line(start, static_cast<std::size_t>(end - start));
+    passLineEnd(static_cast<std::size_t>(end - bytes_.data()));
     return line;
 }
 
@@ -57,16 +74,6 @@ std::int32_t TextLineReader::ReadInteger() {
     }
     skipRestOfLine();
     return value;
-}
-
-std::size_t TextLineReader::line() const {
-    std::size_t line = 1;
-    const std::string_view read = bytes_.substr(0, position_);
-    for (std::size_t at = 0; at < read.size(); ++at) {
-        const bool crLf = read[at] == '\r' && at + 1 < read.size() && read[at + 1] == '\n';
-        line += (read[at] == '\n' || (read[at] == '\r' && !crLf)) ? 1 : 0;
-    }
-    return line;
 }
 
 std::size_t TextLineReader::lineEnd() const {

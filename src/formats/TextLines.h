@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// The number, from 1, of the line that the byte at offset stands in, as the reader counts lines.
+std::size_t LineAt(std::string_view bytes, std::size_t offset);
+
 class TextLineReader {
 public:
     // Drops every byte-order mark at the start: a mark added twice by tools that each add one
@@ -29,7 +32,9 @@ public:
     // Whether every line has been read.
     bool AtEnd() const { return position_ >= bytes_.size(); }
     // The number of the line the reader stands in, from 1; after a number that failed, its line.
-    std::size_t line() const;
+    std::size_t line() const { return LineAt(bytes_, position_); }
+    // Where the reader stands in the bytes it was given: after a line, where the next one starts.
+    std::size_t Offset() const { return position_; }
 
 private:
     // Where the current line's characters stop: its CR or LF, or the end of the file.

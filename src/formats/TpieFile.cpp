@@ -3,12 +3,18 @@
 #include "formats/TextLines.h"
 
 TpieLines ReadTpieFile(std::string_view bytes) {
+    return ReadTpieFileText(bytes).lines;
+}
+
+TpieFileText ReadTpieFileText(std::string_view bytes) {
     TextLineReader reader(bytes);
-    TpieLines lines;
-    for (std::string& line : lines) {
-        line = reader.ReadLine();
+    TpieFileText text;
+    for (std::string& line : text.lines) {
+        text.linesGiven += reader.AtEnd() ? 0 : 1;
+        line = reader.ReadLineView();
     }
-    return lines;
+    text.fieldsEnd = reader.Offset();
+    return text;
 }
 
 std::string WriteTpieFile(const TpieLines& lines) {
@@ -20,10 +26,13 @@ std::string WriteTpieFile(const TpieLines& lines) {
 }
 
 std::string TpieCutShortProblem(std::string_view bytes) {
-    const std::size_t lines = CountLines(bytes);
-    if (lines >= kTpieLineCount) {
+    return TpieCutShortProblem(ReadTpieFileText(bytes));
+}
+
+std::string TpieCutShortProblem(const TpieFileText& text) {
+    if (text.linesGiven >= kTpieLineCount) {
         return {};
     }
-    return "the file is cut short after line " + std::to_string(lines) + "; a T/P/I/E file has " +
-           std::to_string(kTpieLineCount) + " lines";
+    return "the file is cut short after line " + std::to_string(text.linesGiven) +
+           "; a T/P/I/E file has " + std::to_string(kTpieLineCount) + " lines";
 }

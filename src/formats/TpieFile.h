@@ -27,10 +27,20 @@ enum TpieLine : std::size_t {
 
 using TpieLines = std::array<std::string, kTpieLineCount>;
 
+// A line missing at the end of the file reads as empty; blanks are kept, trailing ones too.
+TpieLines ReadTpieFile(std::string_view bytes);
+
+// What ReadTpieFile read: the lines, how many of them the file holds (at most 13) and where they
+// end (the offset of the first line after line 13, or the end of the bytes).
+struct TpieFileText {
+    TpieLines lines;
+    std::size_t linesGiven = 0;
+    std::size_t fieldsEnd = 0;
+};
+TpieFileText ReadTpieFileText(std::string_view bytes);
+
 // "the file is cut short after line N; a T/P/I/E file has 13 lines" for a file of fewer lines,
 // which the window takes (the missing fields empty) and the tool refuses; empty otherwise.
 std::string TpieCutShortProblem(std::string_view bytes);
-
-// A line missing at the end of the file reads as empty; blanks are kept, trailing ones too.
-TpieLines ReadTpieFile(std::string_view bytes);
+std::string TpieCutShortProblem(const TpieFileText& text);
 std::string WriteTpieFile(const TpieLines& lines);

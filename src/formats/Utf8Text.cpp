@@ -1,11 +1,14 @@
 #include "formats/Utf8Text.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
 std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
     std::u32string text;
+    // At most one character a byte: one allocation, not one a doubling.
+    text.reserve(bytes.size());
     std::size_t at = 0;
     while (at < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -49,9 +52,10 @@ std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
 
 std::u32string DecodeExchangeText(std::string_view bytes) {
     if (auto text = DecodeUtf8(bytes)) {
-        return *text;
+        return std::move(*text);
     }
     std::u32string latin1;
+    latin1.reserve(bytes.size());
     for (const char byte : bytes) {
         latin1 += static_cast<unsigned char>(byte);
     }
@@ -60,6 +64,7 @@ std::u32string DecodeExchangeText(std::string_view bytes) {
 
 std::string EncodeUtf8(const std::u32string& text) {
     std::string bytes;
+    bytes.reserve(text.size());
     for (const char32_t ch : text) {
         if (ch < 0x80) {
             bytes += static_cast<char>(ch);

@@ -5,10 +5,10 @@
 #include "rom/Crc32.h"
 #include "rom/EditorError.h"
 #include "rom/FileErrorText.h"
+#include "rom/HexText.h"
 #include "rom/WholeFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -42,22 +42,6 @@ bool Number(std::string_view text, std::int64_t& value) {
     return error == std::errc() && end == text.data() + text.size() && value >= 0;
 }
 
-constexpr std::uint8_t kNoDigit = 0xFF;
-
-// The value of every hex digit, either case, by its byte: a write reads the journal's last entry,
-// tens of thousands of digits for a whole import.
-constexpr std::array<std::uint8_t, 256> MakeHexDigits() {
-    std::array<std::uint8_t, 256> digits{};
-    digits.fill(kNoDigit);
-    for (std::uint8_t value = 0; value < 16; ++value) {
-        digits["0123456789abcdef"[value]] = value;
-        digits["0123456789ABCDEF"[value]] = value;
-    }
-    return digits;
-}
-
-constexpr auto kHexDigits = MakeHexDigits();
-
 bool HexBytes(std::string_view hex, std::string& bytes) {
     if (hex.size() % 2 != 0) {
         return false;
@@ -65,9 +49,9 @@ bool HexBytes(std::string_view hex, std::string& bytes) {
     bytes.resize(hex.size() / 2);
     const auto* digit = reinterpret_cast<const unsigned char*>(hex.data());
     for (char& byte : bytes) {
-        const std::uint8_t high = kHexDigits[*digit++];
-        const std::uint8_t low = kHexDigits[*digit++];
-        // Digits are below 16 and kNoDigit is not.
+        const std::uint8_t high = kHexDigitOfByte[*digit++];
+        const std::uint8_t low = kHexDigitOfByte[*digit++];
+        // Digits are below 16 and kNotHexDigit is not.
         if ((high | low) >= 16) {
             return false;
         }

@@ -358,6 +358,11 @@ TEST_F(FolderTool, WhatAFileHoldsBeyondItsFieldsIsAProblem) {
         {"a second copy after a map's cells",
          [](const fs::path& folder) { AppendText(folder / "screens/005.map", "14\r\n14\r\n"); },
          "screens/005.map: line 51 follows the last field (line 50)"},
+        {"a marker after blank lines of either ending",
+         [](const fs::path& folder) {
+             AppendText(folder / "screens/005.map", "\r\n\n\r>>>>>>> theirs\r\n");
+         },
+         "screens/005.map: line 54 is a merge conflict marker, after the last field (line 50)"},
         {"a T/P/I/E file of 12 lines",
          [](const fs::path& folder) {
              const std::string text = FileText(folder / "screens/005.tpie");
@@ -399,6 +404,15 @@ TEST_F(FolderTool, WhatAFileHoldsBeyondItsFieldsIsAProblem) {
         EXPECT_EQ(importAll().exitCode, 1) << c.name;
         EXPECT_EQ(ReadFileBytes(target_), before) << c.name;
     }
+}
+
+// An editor's blank lines after the last field hold nothing: both files still import.
+TEST_F(FolderTool, BlankLinesAfterTheLastFieldPass) {
+    ASSERT_EQ(exportAll(source_).exitCode, 0);
+    AppendText(folder_ / "screens/005.map", "\r\n\n\r");
+    AppendText(folder_ / "screens/005.tpie", "\n\n");
+    const ToolResult result = importAll();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 // A cloned hack may hold links and pipes: neither export-all nor import-all follows one out of
