@@ -406,10 +406,12 @@ TEST_F(FolderTool, WhatAFileHoldsBeyondItsFieldsIsAProblem) {
     }
 }
 
-// An editor's blank lines after the last field hold nothing: both files still import.
-TEST_F(FolderTool, BlankLinesAfterTheLastFieldPass) {
+// An editor's blank lines after the last field hold nothing, and blank lines before a map's
+// counts move its cells down without making the last of them "lines after": all still import.
+TEST_F(FolderTool, BlankLinesAroundTheFieldsPass) {
     ASSERT_EQ(exportAll(source_).exitCode, 0);
     AppendText(folder_ / "screens/005.map", "\r\n\n\r");
+    WriteText(folder_ / "screens/006.map", "\r\n" + FileText(folder_ / "screens/006.map"));
     AppendText(folder_ / "screens/005.tpie", "\n\n");
     const ToolResult result = importAll();
     EXPECT_EQ(result.exitCode, 0) << result.err;
