@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -59,21 +60,12 @@ std::int64_t JournalEntry::bytesChanged() const {
 
 std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view after,
                                     const std::vector<std::int32_t>& writeOrder) {
-    // Half the memory of a full-sized index, for an order that only tells runs apart: the first
-    // write of a run past the four billionth of one edit ranks with the rest of those.
-    constexpr std::uint32_t kNeverWritten = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> firstWrite(before.size(), kNeverWritten);
-    for (std::size_t index = 0; index < writeOrder.size(); ++index) {
-        const auto offset = static_cast<std::size_t>(writeOrder[index]);
-        if (offset < firstWrite.size() && firstWrite[offset] == kNeverWritten) {
-            firstWrite[offset] =
-                static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
-        }
-    }
     struct Found {
         std::uint32_t order;
         ChangedRun run;
     };
+    // The first write of a run past the four billionth of one edit ranks with the rest of those.
+    constexpr std::uint32_t kNeverWritten = std::numeric_limits<std::uint32_t>::max();
     // Equal bytes are passed a whole block at a time where a block starts: an image is tens of
     // kilobytes, most of them unchanged by a write.
     constexpr std::size_t kBlock = 64;
@@ -88,15 +80,30 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
             continue;
         }
         const std::size_t start = at;
-        std::uint32_t order = kNeverWritten;
-        for (; at < before.size() && before[at] != after[at]; ++at) {
-            order = std::min(order, firstWrite[at]);
+        while (at < before.size() && before[at] != after[at]) {
+            ++at;
         }
         const std::size_t length = at - start;
         found.push_back(
-            {order,
+            {kNeverWritten,
              {static_cast<std::int64_t>(start), std::string(before.substr(start, length)),
               std::string(after.substr(start, length))}});
+    }
+    // Each write ranks the run it falls in, found among the runs in offset order, rather than
+    // through an index of every byte of the image: the writes that rank a run come first.
+    for (std::size_t index = 0; index < writeOrder.size() && !found.empty(); ++index) {
+        const std::int64_t offset = writeOrder[index];
+        const auto next = std::upper_bound(
+            found.begin(), found.end(), offset,
+            [](std::int64_t value, const Found& run) { return value < run.run.offset; });
+        if (next == found.begin()) {
+            continue;
+        }
+        Found& run = *std::prev(next);
+        if (offset < run.run.offset + static_cast<std::int64_t>(run.run.after.size()) &&
+            run.order == kNeverWritten) {
+            run.order = static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
+        }
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.order < b.order; });

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(JournaledWriteTest, AnEditIsJournaledWithWhatItReplacedAndKeepsThePermissions) {
     ::chmod(path_.c_str(), 0640);
-    EditImageFile(path_.string(), kLabel, Poke({102, 100, 101, 300}, 0x5A));
+    EditImageFile(path_.string(), kLabel, Poke({300, 102, 100, 101}, 0x5A));
     EXPECT_EQ(ReadFileBytes(path_), Poked(demo_, {100, 101, 102, 300}, 0x5A));
     struct stat status {};
     ::stat(path_.c_str(), &status);
@@ -73,9 +73,10 @@ TEST_F(JournaledWriteTest, AnEditIsJournaledWithWhatItReplacedAndKeepsThePermiss
     EXPECT_EQ(written[0].id, 1);
     EXPECT_EQ(written[0].label.description, "test edit");
     EXPECT_EQ(written[0].state, EntryState::Done);
-    // Runs in the order the edit first wrote into them.
-    EXPECT_EQ(written[0].runs, (std::vector<ChangedRun>{{100, old(100, 3), std::string(3, '\x5A')},
-                                                        {300, old(300, 1), "\x5A"}}));
+    // Runs in the order the edit first wrote into them, whichever byte of a run came first.
+    EXPECT_EQ(written[0].runs,
+              (std::vector<ChangedRun>{{300, old(300, 1), "\x5A"},
+                                       {100, old(100, 3), std::string(3, '\x5A')}}));
     ::stat(journals_.journal().c_str(), &status);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
 }
