@@ -25,7 +25,10 @@ namespace {
 constexpr std::size_t kLargestJournal = 256 * 1024 * 1024;
 
 std::vector<std::string_view> Words(std::string_view line) {
+    // The longest line of the format has five words: one allocation, not one a doubling.
+    constexpr std::size_t kMostWords = 5;
     std::vector<std::string_view> words;
+    words.reserve(kMostWords);
     while (!line.empty()) {
         const std::size_t end = line.find(' ');
         words.push_back(line.substr(0, end));
