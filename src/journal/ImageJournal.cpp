@@ -88,13 +88,19 @@ struct ParsedJournal {
     std::int64_t lastId = 0;
 };
 
+// Which entries' runs a parse decodes: every entry's (history, restore), or only a last entry
+// left pending (a write, an open), which is all a write needs; a finished entry's runs are then
+// checked by their seal and their form, not decoded.
+enum class RunsRead { OfEveryEntry, OfPendingEntry };
+
 // Reads whole lines; the first line that is no part of the format ends the journal when nothing
 // whole follows it (a torn tail), and makes the journal damaged otherwise.
 class JournalParser {
 public:
     // From is the start of the first line to read: 0 for the header, else an entry's first line.
-    explicit JournalParser(std::string_view text, std::size_t from = 0)
-        : text_(text), from_(from) {}
+    explicit JournalParser(std::string_view text, std::size_t from = 0,
+                           RunsRead runsRead = RunsRead::OfEveryEntry)
+        : text_(text), from_(from), runsRead_(runsRead) {}
 
     ParsedJournal parse() {
         std::size_t at = from_;
@@ -114,6 +120,7 @@ public:
                 parsed_.validEnd = at;
             }
         }
+        decodePendingRuns();
         return std::move(parsed_);
     }
 
@@ -130,6 +137,7 @@ private:
         if (words[0] == "entry" && !open_ && words.size() == 5) {
             entryStart_ = start;
             entry_ = JournalEntry{};
+            undecoded_.clear();
             open_ = Number(words[1], entry_.id) && entry_.id > parsed_.lastId &&
                     Number(words[2], entry_.time) &&
                     UnescapeField(words[3], entry_.label.program) &&
@@ -137,6 +145,12 @@ private:
             return open_;
         }
         if (words[0] == "run" && open_ && words.size() == 4) {
+            if (runsRead_ == RunsRead::OfPendingEntry) {
+                HexRun run{0, words[2], words[3]};
+                return Number(words[1], run.offset) && run.before.size() % 2 == 0 &&
+                       run.before.size() == run.after.size() && !run.after.empty() &&
+                       (undecoded_.push_back(run), true);
+            }
             ChangedRun run;
             return Number(words[1], run.offset) && HexBytes(words[2], run.before) &&
                    HexBytes(words[3], run.after) && run.before.size() == run.after.size() &&
@@ -152,6 +166,7 @@ private:
                 return false;
             }
             parsed_.entries.back().state = words[0] == "done" ? EntryState::Done : EntryState::Void;
+            sealedUndecoded_.clear();
             return true;
         }
         return false;
@@ -169,8 +184,27 @@ private:
         }
         parsed_.lastId = entry_.id;
         parsed_.entries.push_back(std::move(entry_));
+        sealedUndecoded_ = std::move(undecoded_);
+        undecoded_.clear();
         open_ = false;
         return true;
+    }
+
+    // The runs of a last entry left pending, which a write finishes or rolls back from.
+    void decodePendingRuns() {
+        if (sealedUndecoded_.empty() || parsed_.entries.empty() ||
+            parsed_.entries.back().state != EntryState::Pending) {
+            return;
+        }
+        std::vector<ChangedRun>& runs = parsed_.entries.back().runs;
+        for (const HexRun& hex : sealedUndecoded_) {
+            ChangedRun run;
+            run.offset = hex.offset;
+            if (!HexBytes(hex.before, run.before) || !HexBytes(hex.after, run.after)) {
+                throw EditorError("its last entry is damaged");
+            }
+            runs.push_back(std::move(run));
+        }
     }
 
     bool laterWholeLine(std::size_t from) const {
@@ -187,8 +221,19 @@ private:
         return false;
     }
 
+    // A run line's fields, as they stand in the text.
+    struct HexRun {
+        std::int64_t offset;
+        std::string_view before;
+        std::string_view after;
+    };
+
     std::string_view text_;
     std::size_t from_;
+    RunsRead runsRead_;
+    // The run lines of the entry being read, and of the last one sealed while it is unfinished.
+    std::vector<HexRun> undecoded_;
+    std::vector<HexRun> sealedUndecoded_;
     ParsedJournal parsed_;
     JournalEntry entry_;
     bool open_ = false;
@@ -237,7 +282,7 @@ ParsedJournal ParseTailFor(const std::string& text, const std::string& realImage
         return ParseFor(text, realImagePath);
     }
     try {
-        ParsedJournal tail = JournalParser(text, last).parse();
+        ParsedJournal tail = JournalParser(text, last, RunsRead::OfPendingEntry).parse();
         if (tail.entries.empty()) {
             return ParseFor(text, realImagePath);
         }
@@ -311,7 +356,7 @@ ParsedJournal ParseTailOf(int fd, std::int64_t size, const std::string& realImag
             continue;
         }
         try {
-            ParsedJournal parsed = JournalParser(tail, last).parse();
+            ParsedJournal parsed = JournalParser(tail, last, RunsRead::OfPendingEntry).parse();
             if (parsed.entries.empty()) {
                 return whole();
             }
@@ -331,9 +376,16 @@ ImageJournal::ImageJournal(const std::string& imagePath)
     : realImagePath_(RealImagePath(imagePath)), folder_(JournalFolder()),
       path_(folder_ + '/' + JournalFileName(realImagePath_)) {
     try {
-        MakeFolders(folder_);
         const std::string lockPath = path_.substr(0, path_.size() - 7) + "lock";
-        lock_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const auto openLock = [&] {
+            return ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        };
+        // The folders are made only when missing: every write opens the journal.
+        lock_ = openLock();
+        if (lock_ < 0 && errno == ENOENT) {
+            MakeFolders(folder_);
+            lock_ = openLock();
+        }
         if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
             throw EditorError(FileErrorText(errno));
         }

@@ -25,7 +25,8 @@ public:
     // there is no journal yet. EditorError as above, with "read" for "written".
     static std::vector<JournalEntry> ReadEntries(const std::string& imagePath);
     // Only the last entry, which a journal of megabytes gives without reading every entry;
-    // nothing when there is none.
+    // nothing when there is none. Its runs only while it is pending: a finished entry's runs are
+    // checked, not decoded.
     static std::optional<JournalEntry> ReadLastEntry(const std::string& imagePath);
     // Whether there is no journal, or its last line marks its last entry done or void, which a
     // write leaves only once the entry was whole on the disk: its last bytes alone tell, where
@@ -33,7 +34,8 @@ public:
     static bool EndsFinished(const std::string& imagePath);
 
     const std::string& path() const { return path_; }
-    // The entries read when it was opened: the last ones at least, the last one always whole.
+    // The entries read when it was opened: the last ones at least, the last one always whole,
+    // its runs given while it is pending and once this journal has appended it.
     const std::vector<JournalEntry>& entries() const { return entries_; }
     // Every entry of the journal, oldest first.
     std::vector<JournalEntry> allEntries() const;

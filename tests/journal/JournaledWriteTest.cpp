@@ -7,8 +7,10 @@
 #include "journal/DurableWrites.h"
 #include "journal/ImageJournal.h"
 #include "journal/JournalPlace.h"
+#include "rom/Crc32.h"
 #include "rom/RomImage.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -148,6 +150,25 @@ TEST_F(JournaledWriteTest, ATornEntryIsDroppedAndADamagedJournalRefused) {
     EXPECT_EQ(ReadFileBytes(path_)[12], demo_[12]);
 }
 
+// A pending last entry is decoded before anything is written: a run that is no hex is damage,
+// even under a seal that matches.
+TEST_F(JournaledWriteTest, APendingEntryThatIsNoHexIsDamageEvenSealed) {
+    EditImageFile(path_.string(), kLabel, Poke({10}, 1));
+    const std::string entry = "entry 2 1700000000 dunmora-tool crafted\nrun 11 zz 01\n";
+    char seal[32];
+    std::snprintf(seal, sizeof seal, "seal 2 %08x\n",
+                  static_cast<unsigned>(
+                      Crc32(reinterpret_cast<const std::uint8_t*>(entry.data()), entry.size())));
+    {
+        std::ofstream out(journals_.journal(), std::ios::app | std::ios::binary);
+        out << entry << seal;
+    }
+    const std::string damaged = "The journal cannot be written: " + journals_.journal().string() +
+                                ": it is damaged at line 7";
+    EXPECT_EQ(ErrorOf([&] { EditImageFile(path_.string(), kLabel, Poke({12}, 3)); }), damaged);
+    EXPECT_EQ(ReadFileBytes(path_), Poked(demo_, {10}, 1));
+}
+
 TEST_F(JournaledWriteTest, TheJournalKeepsItsLimitDroppingTheOldestEntries) {
     std::vector<std::int32_t> everything(demo_.size());
     std::iota(everything.begin(), everything.end(), 0);
@@ -230,6 +251,22 @@ TEST_F(JournaledWriteTest, RestoreRefusesBytesChangedSinceUnlessForced) {
 }
 
 // Without a place for the journal an image is still read, and never written.
+// A journal folder that is missing is made on the first write, each level the user's alone.
+TEST_F(JournaledWriteTest, AMissingJournalFolderIsMadeOnTheFirstWrite) {
+    const std::filesystem::path nested = journals_.path() / "state" / "dunmora-editor";
+    const std::string previous = std::getenv("DUNMORA_JOURNAL_DIR");
+    ::setenv("DUNMORA_JOURNAL_DIR", nested.c_str(), 1);
+    EditImageFile(path_.string(), kLabel, Poke({10}, 1));
+    ::setenv("DUNMORA_JOURNAL_DIR", previous.c_str(), 1);
+    EXPECT_EQ(ReadFileBytes(path_), Poked(demo_, {10}, 1));
+    for (const auto& folder : {nested.parent_path(), nested}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 07777, 0700u) << folder;
+    }
+    EXPECT_EQ(EntriesIn(nested), 2u) << "the journal and its lock";
+}
+
 TEST_F(JournaledWriteTest, NoJournalFolderRefusesWritesButNotReads) {
     std::vector<std::pair<const char*, std::string>> saved;
     for (const char* name : {"DUNMORA_JOURNAL_DIR", "XDG_STATE_HOME", "HOME"}) {
