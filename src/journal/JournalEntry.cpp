@@ -90,19 +90,29 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
               std::string(after.substr(start, length))}});
     }
     // Each write ranks the run it falls in, found among the runs in offset order, rather than
-    // through an index of every byte of the image: the writes that rank a run come first.
+    // through an index of every byte of the image: the writes that rank a run come first. An edit
+    // writes mostly byte after byte, so the span between one run's start and the next one's is
+    // kept from the write before and searched for only when a write leaves it.
+    auto span = found.end();
+    const auto spanHolds = [&](std::int64_t offset) {
+        return span != found.end() && offset >= span->run.offset &&
+               (std::next(span) == found.end() || offset < std::next(span)->run.offset);
+    };
     for (std::size_t index = 0; index < writeOrder.size() && !found.empty(); ++index) {
         const std::int64_t offset = writeOrder[index];
-        const auto next = std::upper_bound(
-            found.begin(), found.end(), offset,
-            [](std::int64_t value, const Found& run) { return value < run.run.offset; });
-        if (next == found.begin()) {
-            continue;
+        if (!spanHolds(offset)) {
+            const auto next = std::upper_bound(
+                found.begin(), found.end(), offset,
+                [](std::int64_t value, const Found& run) { return value < run.run.offset; });
+            if (next == found.begin()) {
+                continue;
+            }
+            span = std::prev(next);
         }
-        Found& run = *std::prev(next);
-        if (offset < run.run.offset + static_cast<std::int64_t>(run.run.after.size()) &&
-            run.order == kNeverWritten) {
-            run.order = static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
+        if (offset < span->run.offset + static_cast<std::int64_t>(span->run.after.size()) &&
+            span->order == kNeverWritten) {
+            span->order =
+                static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
         }
     }
     std::stable_sort(found.begin(), found.end(),
