@@ -14,12 +14,13 @@ namespace {
 constexpr char kDigits[] = "0123456789abcdef";
 
 void AppendHex(std::string& text, std::string_view bytes) {
-    std::size_t at = text.size();
+    const std::size_t at = text.size();
     text.resize(at + bytes.size() * 2);
+    char* digit = text.data() + at;
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        text[at++] = kDigits[value >> 4];
-        text[at++] = kDigits[value & 0x0F];
+        *digit++ = kDigits[value >> 4];
+        *digit++ = kDigits[value & 0x0F];
     }
 }
 
@@ -189,7 +190,8 @@ std::string SealedEntryText(const JournalEntry& entry) {
         Crc32(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     char seal[16];
     std::snprintf(seal, sizeof seal, "%08x", static_cast<unsigned>(crc));
-    return text + "seal " + std::to_string(entry.id) + ' ' + seal + '\n';
+    text += "seal " + std::to_string(entry.id) + ' ' + seal + '\n';
+    return text;
 }
 
 std::string StateLine(std::int64_t id, EntryState state) {
