@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -43,7 +44,13 @@ void ForEachIndexInParallel(std::size_t count, const std::function<void(std::siz
     std::vector<std::jthread> helpers;
     for (std::size_t helper = 1; helper < ThreadsFor(count); ++helper) {
         try {
-            helpers.emplace_back(run);
+            helpers.emplace_back([&run] {
+                // A table of open files of its own: opening and closing files from two threads
+                // that share one contend for its lock, and each read would count references
+                // that a table with one user skips. Sharing the caller's still works, only slower.
+                ::unshare(CLONE_FILES);
+                run();
+            });
         } catch (const std::system_error&) {
             // A system out of threads still has this one.
             break;
