@@ -281,16 +281,23 @@ private:
         try {
             const OpenFolder folder(screens.string());
             const std::vector<OpenFolder::Entry> entries = folder.entries();
-            // Each file's problem in its slot, so they are told in the listing's order however
-            // the threads take the files.
+            // Each file's problem in its slot, however the threads take the files; the few
+            // problems are then told in the order of their files' names.
             std::vector<std::string> problems(entries.size());
             ForEachIndexInParallel(entries.size(), [&](std::size_t at) {
                 problems[at] = readScreenFile(folder, entries[at]);
             });
-            for (std::string& problem : problems) {
-                if (!problem.empty()) {
-                    result_.problems.push_back(std::move(problem));
+            std::vector<std::size_t> withProblems;
+            for (std::size_t at = 0; at < problems.size(); ++at) {
+                if (!problems[at].empty()) {
+                    withProblems.push_back(at);
                 }
+            }
+            std::sort(withProblems.begin(), withProblems.end(), [&](std::size_t a, std::size_t b) {
+                return entries[a].name < entries[b].name;
+            });
+            for (const std::size_t at : withProblems) {
+                result_.problems.push_back(std::move(problems[at]));
             }
         } catch (const EditorError& failure) {
             problem(kScreensFolder, failure.what());

@@ -3,7 +3,6 @@
 #include "rom/EditorError.h"
 #include "rom/FileErrorText.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -97,7 +96,5 @@ std::vector<OpenFolder::Entry> OpenFolder::entries() const {
             entries.push_back({name, TypeOfEntry(fd_, *entry)});
         }
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
     return entries;
 }

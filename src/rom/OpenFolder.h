@@ -22,7 +22,9 @@ public:
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     int fd() const { return fd_; }
-    // Every entry but "." and "..", sorted by name as bytes. EditorError when the listing fails.
+    // Every entry but "." and "..", in the order the file system lists them (sorting hundreds of
+    // names costs as much as listing them; a caller sorts what it shows). EditorError when the
+    // listing fails.
     std::vector<Entry> entries() const;
 
 private:
