@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <limits>
@@ -67,13 +68,22 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
     };
     // The first write of a run past the four billionth of one edit ranks with the rest of those.
     constexpr std::uint32_t kNeverWritten = std::numeric_limits<std::uint32_t>::max();
-    // Equal bytes are passed a whole block at a time where a block starts: an image is tens of
-    // kilobytes, most of them unchanged by a write.
+    // Equal bytes are passed a whole block at a time where a block starts, and a word at a time
+    // where a word does: an image is tens of kilobytes, most of them unchanged by a write.
     constexpr std::size_t kBlock = 64;
+    constexpr std::size_t kWord = 8;
+    const auto equalFrom = [&](std::size_t at, std::size_t count) {
+        return at % count == 0 && at + count <= before.size() &&
+               std::memcmp(before.data() + at, after.data() + at, count) == 0;
+    };
     std::vector<Found> found;
     for (std::size_t at = 0; at < before.size();) {
-        if (at % kBlock == 0 && before.substr(at, kBlock) == after.substr(at, kBlock)) {
+        if (equalFrom(at, kBlock)) {
             at += kBlock;
+            continue;
+        }
+        if (equalFrom(at, kWord)) {
+            at += kWord;
             continue;
         }
         if (before[at] == after[at]) {
@@ -92,16 +102,14 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
     }
     // Each write ranks the run it falls in, found among the runs in offset order, rather than
     // through an index of every byte of the image: the writes that rank a run come first. An edit
-    // writes mostly byte after byte, so the span between one run's start and the next one's is
-    // kept from the write before and searched for only when a write leaves it.
+    // writes mostly byte after byte, so the span from one run's start to the next one's is kept
+    // from the write before and searched for only when a write leaves it.
     auto span = found.end();
-    const auto spanHolds = [&](std::int64_t offset) {
-        return span != found.end() && offset >= span->run.offset &&
-               (std::next(span) == found.end() || offset < std::next(span)->run.offset);
-    };
+    std::int64_t spanStart = 0;
+    std::int64_t spanLimit = 0;
     for (std::size_t index = 0; index < writeOrder.size() && !found.empty(); ++index) {
         const std::int64_t offset = writeOrder[index];
-        if (!spanHolds(offset)) {
+        if (offset < spanStart || offset >= spanLimit) {
             const auto next = std::upper_bound(
                 found.begin(), found.end(), offset,
                 [](std::int64_t value, const Found& run) { return value < run.run.offset; });
@@ -109,9 +117,12 @@ std::vector<ChangedRun> ChangedRuns(std::string_view before, std::string_view af
                 continue;
             }
             span = std::prev(next);
+            spanStart = span->run.offset;
+            spanLimit =
+                next == found.end() ? std::numeric_limits<std::int64_t>::max() : next->run.offset;
         }
-        if (offset < span->run.offset + static_cast<std::int64_t>(span->run.after.size()) &&
-            span->order == kNeverWritten) {
+        if (span->order == kNeverWritten &&
+            offset < span->run.offset + static_cast<std::int64_t>(span->run.after.size())) {
             span->order =
                 static_cast<std::uint32_t>(std::min<std::size_t>(index, kNeverWritten - 1));
         }

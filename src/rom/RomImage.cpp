@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,9 +144,10 @@ void RomImage::WriteBytes(const std::uint8_t* bytes, std::size_t count) {
         return;
     }
     if (writeLog_ != nullptr) {
-        for (std::size_t at = 0; at < count; ++at) {
-            writeLog_->push_back(position_ + static_cast<std::int32_t>(at));
-        }
+        const std::size_t logged = writeLog_->size();
+        writeLog_->resize(logged + count);
+        std::iota(writeLog_->begin() + static_cast<std::ptrdiff_t>(logged), writeLog_->end(),
+                  position_);
     }
     std::copy_n(bytes, count, memory_->begin() + position_);
     position_ += static_cast<std::int32_t>(count);
