@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -192,9 +193,29 @@ void AllowWaiting(int fd) {
     }
 }
 
+// A regular file's bytes in one call where the size it had when opened is known: asked for one
+// byte more than that size, a read that gives exactly the size has met the file's end, which a
+// second call would only confirm (a folder's import reads hundreds of small files). Whatever
+// else it gives (a short read, a file that grew, an error) is left to the reads that follow.
+std::string ReadAtKnownSize(int fd, std::size_t size) {
+    std::string bytes(size + 1, '\0');
+    ssize_t count = 0;
+    do {
+        count = ::read(fd, bytes.data(), bytes.size());
+    } while (count < 0 && errno == EINTR);
+    bytes.resize(count < 0 ? 0 : static_cast<std::size_t>(count));
+    return bytes;
+}
+
 std::string ReadAll(int fd, std::size_t maxSize, const char* tooLargeMessage,
-                    Wait wait = Wait::Refuse) {
+                    Wait wait = Wait::Refuse, std::optional<std::size_t> knownSize = {}) {
     std::string bytes;
+    if (knownSize && *knownSize < maxSize) {
+        bytes = ReadAtKnownSize(fd, *knownSize);
+        if (bytes.size() == *knownSize) {
+            return bytes;
+        }
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -228,7 +249,8 @@ std::string ReadRegular(int folderFd, const std::string& path, int extraFlags, s
         throw EditorError("Not a regular file: a folder, a device or a pipe cannot be read");
     }
     // Reads of a regular file do not wait anyway; one that would is let wait rather than fail.
-    return ReadAll(file.fd(), maxSize, tooLargeMessage, Wait::Allow);
+    return ReadAll(file.fd(), maxSize, tooLargeMessage, Wait::Allow,
+                   static_cast<std::size_t>(file.status().st_size));
 }
 
 } // namespace

@@ -78,6 +78,17 @@ TEST(ExchangeFile, ReadingFailsWithTheImagesTexts) {
     EXPECT_EQ(ReadExchangeFile(WriteEmpty(folder.file("empty.map")).string()), "");
 }
 
+// A file is read at the size it has when opened, and to its end where that size says less: a
+// file of the system's own is regular but sized 0.
+TEST(ExchangeFile, AFileIsReadWholeWhateverItsSizeSays) {
+    TempFolder folder;
+    const auto map = folder.file("screen.map");
+    std::ofstream(map, std::ios::binary) << "48\r\n1\r\n";
+    EXPECT_EQ(ReadExchangeFile(map.string()), "48\r\n1\r\n");
+    ASSERT_EQ(std::filesystem::file_size("/proc/self/status"), 0u);
+    EXPECT_EQ(ReadExchangeFile("/proc/self/status").substr(0, 5), "Name:");
+}
+
 TEST(ExchangeFile, AFileTooLargeForAnExchangeFileIsRefused) {
     TempFolder folder;
     const auto huge = folder.file("huge.map");
