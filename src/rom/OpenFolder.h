@@ -23,7 +23,7 @@ public:
 
     int fd() const { return fd_; }
     // Every entry but "." and "..", in the order the file system lists them (sorting hundreds of
-    // names costs as much as listing them; a caller sorts what it shows). EditorError when the
+    // names costs half what listing them does; a caller sorts what it shows). EditorError when the
     // listing fails.
     std::vector<Entry> entries() const;
 
