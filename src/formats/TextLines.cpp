@@ -37,16 +37,11 @@ std::string TextLineReader::ReadLine() {
 }
 
 std::string_view TextLineReader::ReadLineView() {
-    // By pointer, without the bounds checks of substr: a folder's import reads thousands of
-    // lines of two or three characters. The reader never stands past the end of its bytes.
-    const char* const start = bytes_.data() + position_;
-    const char* const stop = bytes_.data() + bytes_.size();
-    const char* end = start;
-    while (end != stop && *end != '\r' && *end != '\n') {
-        ++end;
-    }
-    const std::string_view line(start, static_cast<std::size_t>(end - start));
-    passLineEnd(static_cast<std::size_t>(end - bytes_.data()));
+    // Without the bounds checks of substr: a folder's import reads thousands of lines of two or
+    // three characters, and the reader never stands past the end of its bytes.
+    const std::size_t end = lineEnd();
+    const std::string_view line(bytes_.data() + position_, end - position_);
+    passLineEnd(end);
     return line;
 }
 

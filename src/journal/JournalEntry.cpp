@@ -1,9 +1,9 @@
 #include "journal/JournalEntry.h"
 
 #include "rom/Crc32.h"
+#include "rom/HexText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,16 +23,6 @@ void AppendHex(std::string& text, std::string_view bytes) {
         *digit++ = kDigits[value >> 4];
         *digit++ = kDigits[value & 0x0F];
     }
-}
-
-int HexValue(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    return -1;
 }
 
 bool Breaks(unsigned char byte) {
@@ -168,9 +158,9 @@ bool UnescapeField(std::string_view field, std::string& text) {
         if (at + 2 >= field.size()) {
             return false;
         }
-        const int high = HexValue(static_cast<char>(std::tolower(field[at + 1])));
-        const int low = HexValue(static_cast<char>(std::tolower(field[at + 2])));
-        if (high < 0 || low < 0) {
+        const std::uint8_t high = kHexDigitOfByte[static_cast<unsigned char>(field[at + 1])];
+        const std::uint8_t low = kHexDigitOfByte[static_cast<unsigned char>(field[at + 2])];
+        if (high == kNotHexDigit || low == kNotHexDigit) {
             return false;
         }
         text += static_cast<char>(high * 16 + low);
